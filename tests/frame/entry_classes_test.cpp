@@ -1,0 +1,258 @@
+// The two public classes: the identity that KernelInformation answers, the resources of the component's
+// file, and the DDDataModel members that pass their object through or register nothing.
+#include "frame/entry_classes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "frame/identity_constants.hpp"
+#include "platform/error.hpp"
+#include "refhost/reference_host.hpp"
+
+namespace tarvelo::frame {
+namespace {
+
+using platform::HostError;
+using platform::MakeRef;
+using refhost::ReferenceHost;
+
+// ---- KernelInformation ---------------------------------------------------------------------------
+
+TEST(KernelInformationTest, StdMenuEntryNamesTheMenuOfEachStandardNumber) {
+  struct Case {
+    std::int32_t menu_id;
+    const char* menu;
+  };
+  const Case cases[] = {
+      {1, "UploadMenuDTM"},
+      {2, "menu_Print_Offline"},
+      {3, "menu_Print_Online"},
+      {4, "menuObserveTrend"},
+      {5, "menuObserveTrend"},
+      {6, "__KVX__status_display"},
+      {7, ""},
+      {8, ""},
+      {9, ""},
+      {10, ""},
+      {11, "menu_Simulation"},
+      {12, "__KVX__connection_menu"},
+      {0, ""},
+      {-1, ""},
+      {13, ""},
+      {100, ""},
+      {INT32_MIN, ""},
+      {INT32_MAX, ""},
+  };
+  KernelInformation info;
+  for (const Case& c : cases) EXPECT_EQ(info.get_StdMenuEntry(c.menu_id), c.menu) << "MenuId " << c.menu_id;
+}
+
+TEST(KernelInformationTest, IdentityTextsAreTheDevicesConstants) {
+  struct Case {
+    const char* member;
+    std::string (KernelInformation::*get)();
+    const char* text;
+  };
+  const Case cases[] = {
+      {"ManufacturerName", &KernelInformation::get_ManufacturerName, "Vorsteg"},
+      {"DeviceName", &KernelInformation::get_DeviceName, "Tarvelo / 47 / V1.04.0x"},
+      {"DeviceDescription", &KernelInformation::get_DeviceDescription, "Flow (Coriolis - Mass)"},
+      {"ExternalHelpFile", &KernelInformation::get_ExternalHelpFile, ""},
+      {"ServerName", &KernelInformation::get_ServerName, "KVXQRT_H27640201.dll"},
+      {"GetLocalVersion", &KernelInformation::get_GetLocalVersion, " 1.4.188.39"},
+  };
+  KernelInformation info;
+  for (const Case& c : cases) EXPECT_EQ((info.*c.get)(), c.text) << c.member;
+
+  // The leading blank is part of the version text: one blank, then the product version.
+  const std::string version = info.get_GetLocalVersion();
+  EXPECT_EQ(version.size(), 11u);
+  EXPECT_EQ(version.front(), ' ');
+}
+
+TEST(KernelInformationTest, OffersNoExtensionMenus) {
+  KernelInformation info;
+  for (std::int32_t index : {0, 1, 2, -1, 12, INT32_MIN, INT32_MAX}) {
+    EXPECT_EQ(info.get_ExtMenuEntry(index), "") << "Index " << index;
+
+    // The out-parameters keep exactly what the caller put in, empty or not.
+    std::int32_t application_id = 4711;
+    std::string name = "caller's name";
+    std::string description = "caller's description";
+    info.GetExtMenuDescription(index, application_id, name, description);
+    EXPECT_EQ(application_id, 4711);
+    EXPECT_EQ(name, "caller's name");
+    EXPECT_EQ(description, "caller's description");
+
+    application_id = -1;
+    name.clear();
+    description.clear();
+    info.GetExtMenuDescription(index, application_id, name, description);
+    EXPECT_EQ(application_id, -1);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(description, "");
+  }
+}
+
+TEST(KernelInformationTest, IconsAreNewTrueColourPicturesOfTheirSize) {
+  struct Case {
+    const char* member;
+    Ref<IPicture> (KernelInformation::*get)();
+    std::int32_t size;
+  };
+  const Case cases[] = {
+      {"ManufacturerIcon", &KernelInformation::get_ManufacturerIcon, 32},
+      {"DeviceIcon", &KernelInformation::get_DeviceIcon, 48},
+  };
+  KernelInformation info;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    Ref<IPicture> picture = (info.*c.get)();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), c.size);
+    EXPECT_EQ(picture->Height(), c.size);
+    EXPECT_EQ(picture->BitsPerPixel(), 24);
+    EXPECT_EQ(picture->Pixels().size(), static_cast<std::size_t>(c.size) * c.size * 3);
+    // The caller owns what it gets: a second call makes another object with the same image.
+    Ref<IPicture> again = (info.*c.get)();
+    EXPECT_FALSE(picture == again);
+    EXPECT_EQ(again->Pixels(), picture->Pixels());
+  }
+  // The two icons are different images.
+  EXPECT_NE(info.get_ManufacturerIcon()->Pixels(), info.get_DeviceIcon()->Pixels());
+}
+
+// ---- Resources of the component's file -----------------------------------------------------------
+
+TEST(ResourcesTest, StringAndVersionBlock) {
+  EXPECT_EQ(kMakerNameStringId, 1000);
+  EXPECT_EQ(kMakerNameString, "VORSTEG");
+
+  EXPECT_EQ(kVersionBlock.company_name, "Vorsteg");
+  EXPECT_EQ(kVersionBlock.product_name, "Tarvelo / 47 / V1.04.0x");
+  EXPECT_EQ(kVersionBlock.file_version, "1.04.0188");
+  EXPECT_EQ(kVersionBlock.product_version, "1.4.188.39");
+  EXPECT_EQ(kVersionBlock.internal_name, "KVXQRT_H27640201");
+  EXPECT_EQ(kVersionBlock.original_filename, "KVXQRT_H27640201.dll");
+  EXPECT_EQ(kVersionBlock.ole_self_register, "");
+  EXPECT_EQ(kVersionBlock.numeric_file_version, (std::array<std::uint16_t, 4>{1, 4, 188, 39}));
+  EXPECT_EQ(kVersionBlock.numeric_product_version, (std::array<std::uint16_t, 4>{1, 4, 0, 188}));
+
+  // The texts that KernelInformation answers are those of the version block.
+  KernelInformation info;
+  EXPECT_EQ(info.get_DeviceName(), kVersionBlock.product_name);
+  EXPECT_EQ(info.get_ServerName(), kVersionBlock.original_filename);
+}
+
+TEST(ResourcesTest, IidResourcesHoldTheLengthThenTheIdentifierBytes) {
+  // 16 as a 32-bit little-endian number, then the identifier: its first three fields little-endian,
+  // its last eight bytes as written.
+  EXPECT_EQ(IidResource(kKernelInformationDefaultIid),
+            (std::array<std::uint8_t, 20>{16,   0,    0,    0,    0x23, 0x5C, 0xB2, 0xF8, 0xF2, 0x38,
+                                          0xAB, 0x41, 0xAE, 0x67, 0xB2, 0x5F, 0xC6, 0x10, 0xE9, 0xD8}));
+  EXPECT_EQ(IidResource(kDDDataModelDefaultIid),
+            (std::array<std::uint8_t, 20>{16,   0,    0,    0,    0x58, 0xCE, 0x1F, 0x1C, 0xA0, 0x91,
+                                          0xDF, 0x4B, 0x93, 0xEB, 0x80, 0x74, 0x48, 0xB5, 0xD0, 0x66}));
+}
+
+// ---- DDDataModel ---------------------------------------------------------------------------------
+
+TEST(DDDataModelTest, CompilerAttributesAreAFreshEmptyCollectionEachCall) {
+  DDDataModel model;
+  Ref<ICollection> first = model.GetCompilerAttrs();
+  Ref<ICollection> second = model.GetCompilerAttrs();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(first->Count(), 0);
+  EXPECT_EQ(second->Count(), 0);
+  EXPECT_FALSE(first == second);
+  // What a caller does with its collection does not reach the next caller's.
+  first->Add(platform::Variant::Long(1), "attribute");
+  EXPECT_EQ(model.GetCompilerAttrs()->Count(), 0);
+  EXPECT_EQ(second->Count(), 0);
+}
+
+class RegisteredModelTest : public ::testing::Test {
+ protected:
+  Ref<DDDataModel> model = MakeRef<DDDataModel>();
+  ReferenceHost host{model};
+  void SetUp() override { host.InitAll(); }
+};
+
+// The component has no edit displays, unit relations or write-as-one relations: these members hand back
+// the object as passed, also for a name that a registered variable carries.
+TEST_F(RegisteredModelTest, EditDisplayUnitAndWriteAsOneRequestsReturnTheObjectUnchanged) {
+  using PassThrough =
+      Ref<IUnknown> (DDDataModel::*)(DDDataModel::KernelArg, DDDataModel::ModelArg, std::string&, Ref<IUnknown>&);
+  const std::pair<const char*, PassThrough> members[] = {
+      {"ComputeEditDisplayAttrs", &DDDataModel::ComputeEditDisplayAttrs},
+      {"ComputeUnitSpecifier", &DDDataModel::ComputeUnitSpecifier},
+      {"ComputeWriteAsOneSpecifier", &DDDataModel::ComputeWriteAsOneSpecifier},
+  };
+  Ref<IHartVariable> language = host.FindItem("HMILANGUAGE", host::kItemVariable)->AsVariable();
+  ASSERT_TRUE(language);
+  language->put_Label("as passed");
+  language->put_Validity(false);
+
+  for (const auto& [member, compute] : members) {
+    for (const char* item : {"HMILANGUAGE", "SYSUNITMASSFLOW", "NO_SUCH_ITEM", ""}) {
+      SCOPED_TRACE(std::string(member) + " " + item);
+      std::string name = item;
+      Ref<IUnknown> obj = language;
+      Ref<IUnknown> result = (*model.*compute)(host.Kernel(), host.ComponentModel(), name, obj);
+      EXPECT_TRUE(result == language);
+      EXPECT_TRUE(obj == language);
+      EXPECT_EQ(name, item);
+      EXPECT_EQ(language->get_Label(), "as passed");
+      EXPECT_FALSE(language->get_Validity());
+
+      // Nothing passed in, nothing handed back, and no failure.
+      Ref<IUnknown> nothing;
+      EXPECT_FALSE((*model.*compute)(host.Kernel(), host.ComponentModel(), name, nothing));
+    }
+  }
+  EXPECT_TRUE(host.Transcript().empty());
+  EXPECT_TRUE(host.ErrorLog().empty());
+}
+
+// The validity lookup reads the validity back from the object, so a missing object is the host's
+// error, reported as such and not a crash.
+TEST_F(RegisteredModelTest, VariableValidityWithoutAnObjectRaisesANullReferenceError) {
+  for (const char* item : {"NO_SUCH_VARIABLE", "HMILANGUAGE"}) {
+    std::string name = item;
+    Ref<IHartVariable> nothing;
+    try {
+      model->ComputeVarValidity(host.Kernel(), host.ComponentModel(), name, nothing);
+      ADD_FAILURE() << item << ": no error raised";
+    } catch (const HostError& error) {
+      EXPECT_EQ(error.code(), platform::E_POINTER) << item;
+    }
+  }
+}
+
+TEST_F(RegisteredModelTest, InitEditDisplaysRegistersNothingAndLeavesTheHostListsAlone) {
+  auto commands = host.CommandList();
+  auto relations = host.RelationList();
+  ASSERT_EQ(host.Registry()->get_Count(), 1096);
+  ASSERT_EQ(commands->get_Count(), 23);
+  ASSERT_EQ(relations->get_Count(), 58);
+  auto first_command = commands->get_Item(0);
+  auto last_relation = relations->get_Item(57);
+
+  model->InitEditDisplays(host.ComponentModel(), commands, relations);
+
+  EXPECT_EQ(host.Registry()->get_Count(), 1096);
+  ASSERT_EQ(commands->get_Count(), 23);
+  ASSERT_EQ(relations->get_Count(), 58);
+  EXPECT_TRUE(commands->get_Item(0) == first_command);
+  EXPECT_TRUE(relations->get_Item(57) == last_relation);
+}
+
+}  // namespace
+}  // namespace tarvelo::frame
