@@ -1,5 +1,6 @@
 #include "frame/lookup.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -20,15 +21,21 @@
 namespace tarvelo::frame {
 namespace {
 
-// The twelve subsystems whose folders hold item procedures. This list is fixed; items are added in
-// the subsystems' own tables.
-constexpr std::array<SubsystemItems, 12> kSubsystems{
-    identity::kItems,      commands::kItems,           measurement::kItems,     current_outputs::kItems,
-    pulse_frequency_outputs::kItems, relay_outputs::kItems, totalizers_supervision::kItems, display::kItems,
-    batching_recipes::kItems, batching_quantities::kItems, batching_valves::kItems, dtm_menus::kItems,
-};
+// Every table of item procedures, subsystem by subsystem. The list of subsystems is fixed; items are
+// added in the subsystems' own tables.
+template <std::size_t... N>
+consteval auto Join(const std::array<SubsystemItems, N>&... parts) {
+  std::array<SubsystemItems, (N + ... + 0)> all{};
+  std::size_t i = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return all;
+}
 
-constexpr std::span<const SubsystemItems> kAll{kSubsystems};
+constexpr auto kTables = Join(identity::kParts, commands::kParts, measurement::kParts, current_outputs::kParts,
+                              pulse_frequency_outputs::kParts, relay_outputs::kParts, totalizers_supervision::kParts,
+                              display::kParts, batching_recipes::kParts, batching_quantities::kParts,
+                              batching_valves::kParts, dtm_menus::kParts);
+constexpr std::span<const SubsystemItems> kAll{kTables};
 
 constexpr auto kVariables = LayOut(kVariableTable, kAll, &SubsystemItems::variables);
 constexpr auto kMenus = LayOut(kMenuTable, kAll, &SubsystemItems::menus);

@@ -1,10 +1,10 @@
 // Item procedures and the tables by which a subsystem offers them.
 //
 // Every item has one procedure per aspect (ComputeVarAttrs_HMILANGUAGE, ExecuteMethodBody_TrimmCurrOutp1,
-// ...). A subsystem folder owns its procedures and lists them in one constant table of type
-// SubsystemItems (its `items.hpp`). The frame owns the registration order (item_names.hpp) and the
-// lookups; it lays the subsystem tables out by registration order at compile time (lookup.cpp), so
-// adding an item's procedures means adding them to the subsystem's own table and nothing else.
+// ...). A subsystem folder owns its procedures: each source file lists its items in one constant table of
+// type SubsystemItems, and the folder's `items.hpp` lists those tables (kParts). The frame owns the registration order
+// (item_names.hpp) and the lookups; it lays the subsystem tables out by registration order at compile time
+// (lookup.cpp), so adding an item's procedures means adding them to the subsystem's own table and nothing else.
 //
 // An item whose procedures are not built yet is simply absent from its subsystem's table: its
 // requests come back unchanged, as for a name that no item carries.

@@ -1,11 +1,13 @@
-// The item procedures of this subsystem, kind by kind. An item's procedures are added to this table
-// when they are built; until then its requests come back unchanged.
+// The item procedures of this subsystem: one table (frame::SubsystemItems) per source file, listed
+// here. An item whose procedures are not built yet is in no table; its requests come back unchanged.
 #pragma once
+
+#include <array>
 
 #include "frame/procedures.hpp"
 
 namespace tarvelo::measurement {
 
-inline constexpr frame::SubsystemItems kItems{};
+inline constexpr std::array<frame::SubsystemItems, 0> kParts{};
 
 }  // namespace tarvelo::measurement

@@ -601,7 +601,7 @@ class VariableObject : public ItemObject<IHartVariable> {
   }
 
   StateRef state_;
-  bool validity_ = false;
+  bool validity_ = true;  // items whose procedures set no validity are shown
   Ref<IHartClassSet> classes_ = std::make_shared<ClassSetObject>();
   std::string label_;
   std::string help_;
@@ -661,7 +661,7 @@ class MethodObject : public ItemObject<IHartMethod> {
  private:
   std::string label_;
   std::string help_;
-  bool validity_ = false;
+  bool validity_ = true;  // items whose procedures set no validity are shown
   Ref<IHartMethodClassSet> classes_ = std::make_shared<MethodClassSetObject>();
 };
 

@@ -110,7 +110,8 @@ class KernelObject : public host::IHartKernel {
     if (!elements) return nullptr;
     for (std::int32_t i = 0; i < elements->get_Count(); ++i) {
       auto element = elements->get_Item(i);
-      if (element->get_Index() == index) return ItemNamedBy(element->get_Reference(), "IHartKernel_ArrayElement");
+      if (element->get_Index() == index)
+        return Current(ItemNamedBy(element->get_Reference(), "IHartKernel_ArrayElement"));
     }
     return nullptr;
   }
@@ -119,7 +120,8 @@ class KernelObject : public host::IHartKernel {
     if (!members) return nullptr;
     for (std::int32_t i = 0; i < members->get_Count(); ++i) {
       auto member = members->get_Item(i);
-      if (member->get_Name() == name) return ItemNamedBy(member->get_Reference(), "IHartKernel_CollectionMember");
+      if (member->get_Name() == name)
+        return Current(ItemNamedBy(member->get_Reference(), "IHartKernel_CollectionMember"));
     }
     return nullptr;
   }
@@ -133,6 +135,19 @@ class KernelObject : public host::IHartKernel {
   Ref<IHartItem> ItemNamedBy(const Ref<IHartReference>& ref, const char* source) const {
     if (!ref) return nullptr;
     return State(source)->registry->Find(ref->get_Name(), ref->get_Kind());
+  }
+
+  // An element or member that is itself an item array or a collection is handed out computed, so that
+  // the caller can look into it (a member of an array element) as into one it asked for by name.
+  Ref<IHartItem> Current(Ref<IHartItem> item) const {
+    if (!item) return item;
+    auto ref = item->get_Reference();
+    if (ref->get_Kind() == host::kItemItemArray) {
+      State("IHartKernel_ArrayElement")->ComputeArrayAttrs(ref->get_Name());
+    } else if (ref->get_Kind() == host::kItemCollection) {
+      State("IHartKernel_ArrayElement")->ComputeCollectionAttrs(ref->get_Name());
+    }
+    return item;
   }
 
   StateRef state_;

@@ -120,6 +120,19 @@ Ref<host::IHartItem> ReferenceHost::FindItem(const std::string& name, std::int32
   return state_->registry->Find(name, kind);
 }
 
+void ReferenceHost::ComputeAllVariables() {
+  auto registry = state_->registry;
+  for (std::int32_t i = 0; i < registry->get_Count(); ++i) {
+    auto ref = registry->get_ItemAt(i)->get_Reference();
+    if (ref->get_Kind() != host::kItemVariable) continue;
+    try {
+      ComputeVarAttrs(ref->get_Name());
+    } catch (const platform::HostError&) {
+      // The variable's own request will raise it again where it matters; a load does not stop.
+    }
+  }
+}
+
 // ---- Requests --------------------------------------------------------------------------------------
 // Each request passes the model a copy of the name: the model takes it by reference and may change it.
 // The requests that fill lists into an existing object (a variable's enumeration and bit entries, a

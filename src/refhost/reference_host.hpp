@@ -70,6 +70,10 @@ class ReferenceHost {
   // ---- Registration ----
   // Runs every Init member of the model with this host's component model and lists.
   void InitAll();
+  // Computes every registered variable once, in registration order, as a host does when it opens the
+  // device. Enumerations that copy their texts from a lookup-table variable need that variable
+  // computed first. An error of one variable does not stop the others.
+  void ComputeAllVariables();
   Ref<host::IHartKernel> Kernel();
   Ref<host::IHartComponentModel> ComponentModel();
   Ref<host::IHartReferenceList> CommandList();

@@ -377,6 +377,7 @@ int Execute(const Invocation& inv, std::ostream& out, std::ostream& err) {
   // registered, as a host would only hold values of registered variables.
   host.InitAll();
   ApplyValues(host, inv.values);
+  host.ComputeAllVariables();
   // Only what the request itself logs and calls belongs to its output.
   host.ClearErrorLog();
   host.ClearTranscript();

@@ -137,7 +137,7 @@ TEST_F(ReferenceHostTest, ItemObjectsGiveTheirOwnTypedViewAndNoOther) {
 TEST_F(ReferenceHostTest, NewItemObjectsHoldDefaultsAndFixedFlagSets) {
   auto variable = CreateInstance<IHartVariable>(clsid::Variable);
   EXPECT_EQ(variable->get_Label(), "");
-  EXPECT_FALSE(variable->get_Validity());
+  EXPECT_TRUE(variable->get_Validity());  // shown until a procedure says otherwise
   EXPECT_FALSE(variable->get_Handling(host::kHandlingRead));
   EXPECT_FALSE(variable->get_PostEditActions());
   for (int i = 0; i < 13; ++i) EXPECT_FALSE(variable->get_Classes()->get_Flag(i)) << i;

@@ -1,0 +1,68 @@
+#include "frame/item_attrs.hpp"
+
+#include "frame/conditions.hpp"
+#include "platform/com.hpp"
+
+namespace tarvelo::frame {
+
+using platform::CreateInstance;
+
+Ref<IHartRefreshRelation> RefreshRelation(Ref<IHartRefreshRelation>& obj,
+                                          std::initializer_list<std::string_view> refreshed,
+                                          std::initializer_list<std::string_view> triggers) {
+  obj->put_RefreshedItems(CreateInstance<host::IHartRelationSide>(host::clsid::RelationSide));
+  for (std::string_view name : refreshed) obj->get_RefreshedItems()->Add(NewReference(name, host::kItemVariable));
+  obj->put_TriggerItems(CreateInstance<host::IHartRelationSide>(host::clsid::RelationSide));
+  for (std::string_view name : triggers) obj->get_TriggerItems()->Add(NewReference(name, host::kItemVariable));
+  return obj;
+}
+
+Ref<IHartCollection> CollectionAttrs(Ref<IHartCollection>& obj, std::optional<std::string_view> label,
+                                     std::initializer_list<MemberSpec> members) {
+  if (label) obj->put_Label(std::string(*label));
+  obj->put_Members(CreateInstance<host::IHartMemberList>(host::clsid::MemberList));
+  for (const MemberSpec& spec : members) {
+    auto member = CreateInstance<host::IHartMember>(host::clsid::Member);
+    member->put_Name(std::string(spec.name));
+    member->put_Reference(NewReference(spec.item, host::kItemVariable));
+    member->put_Description(spec.description);
+    member->put_Help(spec.help);
+    obj->get_Members()->Add(member);
+  }
+  return obj;
+}
+
+ElementSpec Element(std::int32_t index, std::string_view item, std::int32_t kind, std::string description,
+                    std::string help) {
+  return ElementSpec{index, NewReference(item, kind), std::move(description), std::move(help)};
+}
+
+Ref<IHartItemArray> ArrayAttrs(Ref<IHartItemArray>& obj, std::optional<std::string_view> help,
+                               std::initializer_list<ElementSpec> elements) {
+  if (help) obj->put_Help(std::string(*help));
+  obj->put_Elements(CreateInstance<host::IHartElementList>(host::clsid::ElementList));
+  for (const ElementSpec& spec : elements) {
+    auto element = CreateInstance<host::IHartElement>(host::clsid::Element);
+    element->put_Index(spec.index);
+    element->put_Reference(spec.reference);
+    element->put_Description(spec.description);
+    element->put_Help(spec.help);
+    obj->get_Elements()->Add(element, host::kAppend, 0);
+  }
+  return obj;
+}
+
+std::optional<std::string_view> SelectUnit(KernelArg kernel, std::string_view variable,
+                                           std::initializer_list<UnitCase> cases) {
+  const platform::Variant value = ValueOf(kernel, variable);
+  for (const UnitCase& c : cases) {
+    if (platform::Equal(value, platform::Variant::Long(c.code))) return c.text;
+  }
+  return std::nullopt;
+}
+
+std::string ArbitraryUnitText(KernelArg kernel, std::string_view variable) {
+  return platform::ToText(LiveVariable(kernel, variable)->get_Item()->AsVariable()->get_Value());
+}
+
+}  // namespace tarvelo::frame

@@ -1,0 +1,74 @@
+// Refresh relations, collections and item arrays: their whole procedures are one call each.
+//
+//   return RefreshRelation(obj, {"TOTSUM1", "TOTOVERFLOW1"}, {"TOTUNITVOL1"});
+//   return CollectionAttrs(obj, "|en|MASS FLOW", {Member("DIGITAL_VALUE", "MEASVARMASSFLOW"), ...});
+//   return ArrayAttrs(obj, std::nullopt, {Element(1, "VERSIONINFOSENSTYPE"), ...});
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/procedures.hpp"
+
+namespace tarvelo::frame {
+
+// New sides every request: first the items to re-read, then the triggers, each a variable reference
+// (kind 0) in the order given.
+Ref<IHartRefreshRelation> RefreshRelation(Ref<IHartRefreshRelation>& obj,
+                                          std::initializer_list<std::string_view> refreshed,
+                                          std::initializer_list<std::string_view> triggers);
+
+struct MemberSpec {
+  std::string_view name;  // the member name by which the kernel finds it
+  std::string_view item;  // a variable
+  std::string description;
+  std::string help;
+};
+inline MemberSpec Member(std::string_view name, std::string_view item, std::string description = {},
+                         std::string help = {}) {
+  return MemberSpec{name, item, std::move(description), std::move(help)};
+}
+
+// The label (when the collection has one), then a new member list with the members in order.
+Ref<IHartCollection> CollectionAttrs(Ref<IHartCollection>& obj, std::optional<std::string_view> label,
+                                     std::initializer_list<MemberSpec> members);
+
+struct ElementSpec {
+  std::int32_t index;
+  Ref<host::IHartReference> reference;  // null: the element holds no reference
+  std::string description;
+  std::string help;
+};
+// An element naming an item (a variable, or a collection with kind 9).
+ElementSpec Element(std::int32_t index, std::string_view item, std::int32_t kind = host::kItemVariable,
+                    std::string description = {}, std::string help = {});
+// An element whose reference was resolved at run time.
+inline ElementSpec ResolvedElement(std::int32_t index, Ref<host::IHartReference> reference,
+                                   std::string description = {}, std::string help = {}) {
+  return ElementSpec{index, std::move(reference), std::move(description), std::move(help)};
+}
+
+// The help (when the array has one), then a new element list with the elements in order.
+Ref<IHartItemArray> ArrayAttrs(Ref<IHartItemArray>& obj, std::optional<std::string_view> help,
+                               std::initializer_list<ElementSpec> elements);
+
+// ---- Unit text selection ----
+
+// One case of a unit selection: a unit code and its text.
+struct UnitCase {
+  std::int32_t code;
+  std::string_view text;
+};
+
+// Reads `variable` once and gives the text of the first case equal to its value, or nullopt.
+std::optional<std::string_view> SelectUnit(KernelArg kernel, std::string_view variable,
+                                           std::initializer_list<UnitCase> cases);
+
+// The current value of an arbitrary-unit variable (a customer-defined unit text), read through the
+// variable's item view, as text.
+std::string ArbitraryUnitText(KernelArg kernel, std::string_view variable);
+
+}  // namespace tarvelo::frame

@@ -1,0 +1,112 @@
+// Refresh relations, collections, item arrays and unit selection.
+#include "frame/item_attrs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/conditions.hpp"
+#include "frame/entry_classes.hpp"
+#include "refhost/reference_host.hpp"
+
+namespace tarvelo::frame {
+namespace {
+
+using platform::MakeRef;
+using platform::Variant;
+using refhost::ReferenceHost;
+
+template <class List>
+std::vector<std::string> Names(const List& side) {
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < side->get_Count(); ++i) {
+    EXPECT_EQ(side->get_Item(i)->get_Kind(), host::kItemVariable);
+    names.push_back(side->get_Item(i)->get_Name());
+  }
+  return names;
+}
+
+class ItemAttrsTest : public ::testing::Test {
+ protected:
+  ReferenceHost host{MakeRef<DDDataModel>()};
+  void SetUp() override { host.InitAll(); }
+};
+
+TEST_F(ItemAttrsTest, ARelationGetsTwoFreshSidesReReadFirst) {
+  auto obj = host.FindItem("TOTRST1_Refresh", host::kItemRefreshRelation)->AsRefreshRelation();
+  RefreshRelation(obj, {"TOTSUM1", "TOTOVERFLOW1"}, {"TOTRST1"});
+  auto first_refreshed = obj->get_RefreshedItems();
+  EXPECT_EQ(Names(first_refreshed), (std::vector<std::string>{"TOTSUM1", "TOTOVERFLOW1"}));
+  EXPECT_EQ(Names(obj->get_TriggerItems()), (std::vector<std::string>{"TOTRST1"}));
+
+  // Asked again: new sides with the same entries, not the old ones grown.
+  RefreshRelation(obj, {"TOTSUM1", "TOTOVERFLOW1"}, {"TOTRST1"});
+  EXPECT_FALSE(obj->get_RefreshedItems() == first_refreshed);
+  EXPECT_EQ(Names(obj->get_RefreshedItems()), (std::vector<std::string>{"TOTSUM1", "TOTOVERFLOW1"}));
+}
+
+TEST_F(ItemAttrsTest, ACollectionHasItsLabelAndMembersInOrder) {
+  auto obj = host.FindItem("DTMData", host::kItemCollection)->AsCollection();
+  obj->put_Label("kept");
+  CollectionAttrs(obj, std::nullopt, {Member("TAG", "tag"), Member("ADDRESSNr", "polling_address")});
+  EXPECT_EQ(obj->get_Label(), "kept");  // a collection without label leaves the host's
+  auto members = obj->get_Members();
+  ASSERT_EQ(members->get_Count(), 2);
+  EXPECT_EQ(members->get_Item(0)->get_Name(), "TAG");
+  EXPECT_EQ(members->get_Item(0)->get_Reference()->get_Name(), "tag");
+  EXPECT_EQ(members->get_Item(0)->get_Reference()->get_Kind(), host::kItemVariable);
+  EXPECT_EQ(members->get_Item(1)->get_Name(), "ADDRESSNr");
+  EXPECT_EQ(members->get_Item(1)->get_Description(), "");
+  EXPECT_EQ(members->get_Item(1)->get_Help(), "");
+
+  CollectionAttrs(obj, "|en|MASS FLOW", {Member("DIGITAL_VALUE", "MEASVARMASSFLOW", "|en|value", "|en|help")});
+  EXPECT_EQ(obj->get_Label(), "|en|MASS FLOW");
+  ASSERT_EQ(obj->get_Members()->get_Count(), 1);
+  EXPECT_EQ(obj->get_Members()->get_Item(0)->get_Description(), "|en|value");
+  EXPECT_EQ(obj->get_Members()->get_Item(0)->get_Help(), "|en|help");
+}
+
+TEST_F(ItemAttrsTest, AnArrayAppendsItsElementsNamedOrResolved) {
+  auto obj = host.FindItem("transmitter_variables", host::kItemItemArray)->AsItemArray();
+  ArrayAttrs(obj, "|en|help", {Element(2, "off_collection", host::kItemCollection), Element(1, "OFFVALUE"),
+                               ResolvedElement(7, nullptr, "|en|none")});
+  EXPECT_EQ(obj->get_Help(), "|en|help");
+  auto elements = obj->get_Elements();
+  ASSERT_EQ(elements->get_Count(), 3);
+  EXPECT_EQ(elements->get_Item(0)->get_Index(), 2);
+  EXPECT_EQ(elements->get_Item(0)->get_Reference()->get_Kind(), host::kItemCollection);
+  EXPECT_EQ(elements->get_Item(1)->get_Index(), 1);
+  EXPECT_EQ(elements->get_Item(1)->get_Reference()->get_Name(), "OFFVALUE");
+  EXPECT_FALSE(elements->get_Item(2)->get_Reference());
+  EXPECT_EQ(elements->get_Item(2)->get_Description(), "|en|none");
+}
+
+TEST_F(ItemAttrsTest, UnitSelectionTakesTheFirstEqualCase) {
+  struct Case {
+    Variant value;
+    std::optional<std::string_view> expected;
+  };
+  const Case cases[] = {
+      {Variant::Integer(6), "|en|kg/h"},      {Variant::Long(7), "|en|kg/min"},
+      {Variant::Double(6.0), "|en|kg/h"},     {Variant(), std::nullopt},
+      {Variant::Integer(99), std::nullopt},   {Variant::String("6"), "|en|kg/h"},
+      {Variant::String("kg"), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    host.SetValue("SYSUNITMASSFLOW", c.value);
+    EXPECT_EQ(SelectUnit(host.Kernel(), "SYSUNITMASSFLOW",
+                         {{6, "|en|kg/h"}, {7, "|en|kg/min"}, {6, "|en|never: an earlier case is equal"}}),
+              c.expected);
+  }
+}
+
+TEST_F(ItemAttrsTest, AnArbitraryUnitIsTheVariablesCurrentText) {
+  host.SetValue("SYSUNITARBITRARYMASS", Variant::String("barrel"));
+  EXPECT_EQ(ArbitraryUnitText(host.Kernel(), "SYSUNITARBITRARYMASS"), "barrel");
+  host.SetValue("SYSUNITARBITRARYMASS", Variant());
+  EXPECT_EQ(ArbitraryUnitText(host.Kernel(), "SYSUNITARBITRARYMASS"), "");
+}
+
+}  // namespace
+}  // namespace tarvelo::frame
