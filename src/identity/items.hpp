@@ -5,12 +5,20 @@
 #include <array>
 
 #include "frame/procedures.hpp"
+#include "identity/hart_communication.hpp"
+#include "identity/hart_identity.hpp"
 #include "identity/io_slots.hpp"
+#include "identity/module_versions.hpp"
+#include "identity/versions.hpp"
 
 namespace tarvelo::identity {
 
 inline constexpr std::array kParts{
     kIoSlotItems,
+    kVersionItems,
+    kModuleVersionItems,
+    kHartIdentityItems,
+    kHartCommunicationItems,
 };
 
 }  // namespace tarvelo::identity
