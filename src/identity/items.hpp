@@ -5,16 +5,22 @@
 #include <array>
 
 #include "frame/procedures.hpp"
+#include "identity/device_status.hpp"
 #include "identity/hart_communication.hpp"
 #include "identity/hart_identity.hpp"
 #include "identity/io_slots.hpp"
+#include "identity/lookup_tables.hpp"
 #include "identity/module_versions.hpp"
+#include "identity/transmitter_status.hpp"
 #include "identity/versions.hpp"
 
 namespace tarvelo::identity {
 
 inline constexpr std::array kParts{
     kIoSlotItems,
+    kLookupTableItems,
+    kTransmitterStatusItems,
+    kDeviceStatusItems,
     kVersionItems,
     kModuleVersionItems,
     kHartIdentityItems,
