@@ -4,10 +4,19 @@
 
 #include <array>
 
+#include "commands/hart_commands.hpp"
+#include "commands/index_variables.hpp"
+#include "commands/parameter_commands.hpp"
+#include "commands/parameter_map.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::commands {
 
-inline constexpr std::array<frame::SubsystemItems, 0> kParts{};
+inline constexpr std::array kParts{
+    kHartCommandItems,
+    kParameterCommandItems,
+    kParameterMapItems,
+    kIndexVariableItems,
+};
 
 }  // namespace tarvelo::commands
