@@ -1,4 +1,4 @@
-// Support routines (Part 1.107). See support_routines.hpp.
+// Support routines; see support_routines.hpp.
 #include "frame/support_routines.hpp"
 
 #include <bit>

@@ -1,4 +1,4 @@
-// Support routines (Part 1.107): the module BinaryShift with RShift and LShift, and IsNaNOrInfinite.
+// Support routines: the module BinaryShift with RShift and LShift, and IsNaNOrInfinite.
 //
 // The shifts take a Byte (VT_UI1), Integer (VT_I2) or Long (VT_I4) value and a signed 32-bit count and
 // return a new value of the operand's type. They work on the operand's bit pattern of its own width as

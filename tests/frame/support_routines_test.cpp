@@ -1,6 +1,5 @@
-// Tests of the support routines of Part 1.107: BinaryShift.RShift, BinaryShift.LShift and
-// IsNaNOrInfinite. The cases are those of the Part's "Edge cases worth testing", typed from its text,
-// plus the algorithm's boundaries.
+// Tests of the support routines: BinaryShift.RShift, BinaryShift.LShift and IsNaNOrInfinite, at the
+// edges of each operand width and count, plus the boundaries of the algorithm.
 #include "frame/support_routines.hpp"
 
 #include <gtest/gtest.h>
