@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Builds (installing what is missing) and shows the device as a host would: its identity, then the
-# online menu tree. Extra arguments go to the tree command (e.g. --lang de, --set NAME=VALUE).
+# Builds (installing what is missing) and shows the device as a host would: its identity, then its menus
+# with the example device values of examples/device-values.json. Menus to show may be given as
+# arguments (default: the root menu and the menus of the device's identity and status).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh build >/dev/null
+menus=("$@")
+[ ${#menus[@]} -eq 0 ] && menus=(root_menu flow_root_hart flow_root_device_revisions flow_root_status
+                                  HartGroup_Menu SupervisionInfoGroup_Menu)
 ./build/tarvelo-dd info
-./build/tarvelo-dd tree root_menu "$@"
+for menu in "${menus[@]}"; do
+  echo
+  ./build/tarvelo-dd tree "$menu" --values examples/device-values.json
+done
