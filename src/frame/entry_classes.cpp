@@ -51,7 +51,8 @@ std::string KernelInformation::get_ServerPath() {
   // The folder of the file that holds this code, not the host program's.
   const std::string file = platform::ModuleFileOf(reinterpret_cast<const void*>(&LoadIcon));
   const auto slash = file.find_last_of('/');
-  return slash == std::string::npos ? std::string() : file.substr(0, slash);
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? std::string("/") : file.substr(0, slash);  // the root folder keeps its slash
 }
 
 std::string KernelInformation::get_ServerName() { return std::string(kServerFileName); }

@@ -37,18 +37,27 @@ ElementSpec Element(std::int32_t index, std::string_view item, std::int32_t kind
   return ElementSpec{index, NewReference(item, kind), std::move(description), std::move(help)};
 }
 
+void ArrayBuilder::Help(std::string_view text) { obj_->put_Help(std::string(text)); }
+
+void ArrayBuilder::Elements() {
+  obj_->put_Elements(CreateInstance<host::IHartElementList>(host::clsid::ElementList));
+}
+
+void ArrayBuilder::Add(const ElementSpec& spec) {
+  auto element = CreateInstance<host::IHartElement>(host::clsid::Element);
+  element->put_Index(spec.index);
+  element->put_Reference(spec.reference);
+  element->put_Description(spec.description);
+  element->put_Help(spec.help);
+  obj_->get_Elements()->Add(element, host::kAppend, 0);
+}
+
 Ref<IHartItemArray> ArrayAttrs(Ref<IHartItemArray>& obj, std::optional<std::string_view> help,
                                std::initializer_list<ElementSpec> elements) {
-  if (help) obj->put_Help(std::string(*help));
-  obj->put_Elements(CreateInstance<host::IHartElementList>(host::clsid::ElementList));
-  for (const ElementSpec& spec : elements) {
-    auto element = CreateInstance<host::IHartElement>(host::clsid::Element);
-    element->put_Index(spec.index);
-    element->put_Reference(spec.reference);
-    element->put_Description(spec.description);
-    element->put_Help(spec.help);
-    obj->get_Elements()->Add(element, host::kAppend, 0);
-  }
+  ArrayBuilder array(obj);
+  if (help) array.Help(*help);
+  array.Elements();
+  for (const ElementSpec& spec : elements) array.Add(spec);
   return obj;
 }
 

@@ -3,6 +3,8 @@
 //   return RefreshRelation(obj, {"TOTSUM1", "TOTOVERFLOW1"}, {"TOTUNITVOL1"});
 //   return CollectionAttrs(obj, "|en|MASS FLOW", {Member("DIGITAL_VALUE", "MEASVARMASSFLOW"), ...});
 //   return ArrayAttrs(obj, std::nullopt, {Element(1, "VERSIONINFOSENSTYPE"), ...});
+//
+// An item array whose elements are resolved at run time is written step by step (ArrayBuilder below).
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,27 @@ inline ElementSpec ResolvedElement(std::int32_t index, Ref<host::IHartReference>
 // The help (when the array has one), then a new element list with the elements in order.
 Ref<IHartItemArray> ArrayAttrs(Ref<IHartItemArray>& obj, std::optional<std::string_view> help,
                                std::initializer_list<ElementSpec> elements);
+
+// The same steps one at a time, for an array whose elements are resolved at run time: each element is
+// made where it stands, after the help, the new list and the elements before it, so what its
+// resolution reads, logs or fails on comes at that point of the request.
+//
+//   ArrayBuilder a(obj);
+//   a.Help("|en|...");
+//   a.Elements();
+//   a.Add(ResolvedElement(1, CheckedElementReference(kernel, model, "transmitter_variables", ...)));
+class ArrayBuilder {
+ public:
+  explicit ArrayBuilder(const Ref<IHartItemArray>& obj) : obj_(obj) {}
+  void Help(std::string_view text);
+  // A new, empty element list.
+  void Elements();
+  // A new element with the index, reference (none when null), description and help given, appended.
+  void Add(const ElementSpec& spec);
+
+ private:
+  Ref<IHartItemArray> obj_;
+};
 
 // ---- Unit text selection ----
 

@@ -3,10 +3,10 @@
 // A menu's content is written once, as a function that fills a MenuBuilder in the description's order;
 // conditions are plain C++ conditions around the entries they guard:
 //
-//   void HartGroupMenu(MenuBuilder& m) {
-//     m.Label("|en|HART|de|HART");
-//     m.Menu("commBlock5_Menu");
-//     if (HasCurrentOutput2(m.kernel())) m.Variable("CURROUTPASSIGN2");
+//   void SupervisionInfoGroupMenu(MenuBuilder& m) {
+//     m.Label("...");
+//     m.Menu("versionInfoBlock5_Menu");
+//     if (SlotHoldsModule(m.kernel(), 2)) m.Menu("versionInfoBlock50_Menu");
 //   }
 //
 // The online procedure builds it with OnlineMenu, the twin `<menu>_OFFLINE` with OfflineTwin, which

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,13 +18,15 @@
 namespace tarvelo::frame {
 
 // The hash reads the name's first and last eight bytes and its length: two loads and two multiplies,
-// whatever the length. That is enough to tell these names apart (they differ at the start, at the end,
-// or in length), and the probe compares the whole name anyway.
+// whatever the length. Names that differ only in the middle (CurrOutp1Group_Menu, CurrOutp2Group_Menu)
+// share a hash and so a probe run, which is short; the probe compares the whole name, so they are still
+// told apart. The bytes are read as a little-endian number whether the table is built (at compile time)
+// or probed (at run time); the plain load serves only where the machine's own order gives that number.
 constexpr std::uint64_t LoadBytes(const char* p, std::size_t n) noexcept {
   std::uint64_t v = 0;
-  if (std::is_constant_evaluated()) {
+  if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
     for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(p[i])) << (8 * i);
-  } else {
+  } else if (n != 0) {
     std::memcpy(&v, p, n);
   }
   return v;

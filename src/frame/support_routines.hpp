@@ -11,7 +11,7 @@
 // that made the type test (so RShift with a negative count reports "BinaryShift.LShift" and vice
 // versa), and the description "wrong data type".
 //
-// The count -2147483648 has no positive counterpart (the Part leaves it free). Here it is not handed
+// The count -2147483648 has no positive counterpart, so nothing fixes its outcome. Here it is not handed
 // to the other routine: for a Byte, Integer or Long operand it yields zero of the operand's type (its
 // magnitude is above every width, as for any other large negative count); for any other operand it
 // raises the type error with the source of the routine that was called.

@@ -8,7 +8,7 @@
 //     SetClasses(kernel, model, obj, {2});
 //     SetLabel(obj, "|en|ALARM SELECT CODE (dummy)");
 //     LockDependentHandling(kernel, model, obj);
-//     EnumeratedType(kernel, obj, 1, {Entry(0, "|en|HIGH"), Entry(1, "|en|LOW")});
+//     EnumeratedType(obj, 1, {Entry(0, "|en|HIGH"), Entry(1, "|en|LOW")});
 //     return obj;
 //   }
 //

@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "frame/identity_constants.hpp"
+#include "platform/com.hpp"
 #include "platform/error.hpp"
 #include "refhost/reference_host.hpp"
 
@@ -219,6 +221,62 @@ TEST_F(RegisteredModelTest, EditDisplayUnitAndWriteAsOneRequestsReturnTheObjectU
   }
   EXPECT_TRUE(host.Transcript().empty());
   EXPECT_TRUE(host.ErrorLog().empty());
+}
+
+// The host may ask for the type alone; the answer is the whole variable, exactly as ComputeVarAttrs gives it.
+TEST_F(RegisteredModelTest, ComputeVarTypeFillsTheWholeVariableAsComputeVarAttrsDoes) {
+  struct Shown {
+    bool valid, read, write;
+    std::string label;
+    std::vector<int> classes;
+    std::int32_t type_code;
+    std::int16_t size;
+    std::string display_format;
+    std::int32_t enum_limit;
+    std::vector<std::string> entries;
+    bool operator==(const Shown&) const = default;
+  };
+  auto show = [](const Ref<IHartVariable>& v) {
+    Shown shown{v->get_Validity(), v->get_Handling(host::kHandlingRead), v->get_Handling(host::kHandlingWrite),
+                v->get_Label(), {}, v->get_Type()->get_TypeCode(), v->get_Type()->get_Size(),
+                v->get_Type()->get_DisplayFormat(), v->get_Type()->get_EnumLimit(), {}};
+    for (int i = 0; i <= 12; ++i) {
+      if (v->get_Classes()->get_Flag(i)) shown.classes.push_back(i);
+    }
+    for (const auto& e : v->get_Type()->EnumEntries()) {
+      shown.entries.push_back(std::to_string(e->get_Value()) + " " + e->get_Description());
+    }
+    return shown;
+  };
+  auto fresh = [](const char* item) {
+    auto v = platform::CreateInstance<IHartVariable>(host::clsid::Variable);
+    auto ref = platform::CreateInstance<host::IHartReference>(host::clsid::Reference);
+    ref->Init(item, host::kItemVariable);
+    v->put_Reference(ref);
+    return v;
+  };
+  host.SetValue("HMISTATELOCKING", platform::Variant::Integer(1));
+  for (const char* item : {"ALARMSELECTCODEDUMMY", "HWBLOCKTABLEENTRY3", "dummy_unit"}) {
+    SCOPED_TRACE(item);
+    std::string name = item;
+    Ref<IHartVariable> by_attrs = fresh(item);
+    Ref<IHartVariable> by_type = fresh(item);
+    auto same = by_type;
+    model->ComputeVarAttrs(host.Kernel(), host.ComponentModel(), name, by_attrs);
+    EXPECT_TRUE(model->ComputeVarType(host.Kernel(), host.ComponentModel(), name, by_type) == same);
+    EXPECT_TRUE(by_type == same);
+    EXPECT_EQ(show(by_type), show(by_attrs));
+    EXPECT_FALSE(by_type->get_Label().empty());  // not only the type
+  }
+  // The alarm selection code in full: valid, class 2, readable and writable, seven entries up to 253.
+  std::string name = "ALARMSELECTCODEDUMMY";
+  Ref<IHartVariable> alarm = fresh("ALARMSELECTCODEDUMMY");
+  model->ComputeVarType(host.Kernel(), host.ComponentModel(), name, alarm);
+  const Shown expected{true, true, true, "|en|ALARM SELECT CODE (dummy)", {2}, host::kTypeEnumerated, 1, "",
+                       253,
+                       {"0 |en|HIGH", "1 |en|LOW", "239 |en|HOLD LAST OUTPUT", "250 |en|NOT USED", "251 |en|NONE",
+                        "252 |en|UNKNOWN", "253 |en|SPECIAL"}};
+  EXPECT_TRUE(show(alarm) == expected);
 }
 
 // The validity lookup reads the validity back from the object, so a missing object is the host's

@@ -8,6 +8,8 @@
 
 #include "frame/conditions.hpp"
 #include "frame/entry_classes.hpp"
+#include "frame/resolved_refs.hpp"
+#include "platform/error.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::frame {
@@ -80,6 +82,35 @@ TEST_F(ItemAttrsTest, AnArrayAppendsItsElementsNamedOrResolved) {
   EXPECT_EQ(elements->get_Item(1)->get_Reference()->get_Name(), "OFFVALUE");
   EXPECT_FALSE(elements->get_Item(2)->get_Reference());
   EXPECT_EQ(elements->get_Item(2)->get_Description(), "|en|none");
+}
+
+// An element resolved at run time is made where it stands: a resolution that fails leaves the array with
+// its help, its new list and the elements before it, as far as the request got.
+TEST_F(ItemAttrsTest, AnArrayBuiltStepByStepIsFilledAsFarAsTheRequestGot) {
+  auto obj = host.FindItem("dynamic_variables", host::kItemItemArray)->AsItemArray();
+  obj->put_Help("stale");
+  ArrayBuilder array(obj);
+  array.Help("|en|Dynamic variables");
+  array.Elements();
+  array.Add(Element(0, "OFFVALUE"));
+  // The kernel knows no item array of that name: its error ends the request here.
+  EXPECT_THROW(array.Add(ResolvedElement(1, CheckedElementReference(host.Kernel(), host.ComponentModel(),
+                                                                     "NO_SUCH_ARRAY", 1, "never logged"))),
+               platform::HostError);
+  EXPECT_EQ(obj->get_Help(), "|en|Dynamic variables");
+  auto elements = obj->get_Elements();
+  ASSERT_EQ(elements->get_Count(), 1);
+  EXPECT_EQ(elements->get_Item(0)->get_Reference()->get_Name(), "OFFVALUE");
+  EXPECT_TRUE(host.ErrorLog().empty());
+
+  // Asked again, the array starts from a new list, and an element found nothing for keeps no reference.
+  ArrayBuilder again(obj);
+  again.Elements();
+  again.Add(ResolvedElement(2, nullptr));
+  EXPECT_FALSE(obj->get_Elements() == elements);
+  ASSERT_EQ(obj->get_Elements()->get_Count(), 1);
+  EXPECT_EQ(obj->get_Elements()->get_Item(0)->get_Index(), 2);
+  EXPECT_FALSE(obj->get_Elements()->get_Item(0)->get_Reference());
 }
 
 TEST_F(ItemAttrsTest, UnitSelectionTakesTheFirstEqualCase) {

@@ -1,7 +1,10 @@
 // Name lookups: exact matching, unknown names, and the dispatch to item procedures.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/dispatch.hpp"
@@ -52,6 +55,60 @@ TEST(NameTableTest, AgreesWithACompareChainForEveryNameAndItsNearMisses) {
   ExpectSameAsLinearChain(kRelationTable, kRelationNames);
   ExpectSameAsLinearChain(kCollectionTable, kCollectionNames);
   ExpectSameAsLinearChain(kArrayTable, kArrayNames);
+}
+
+// The hash reads only a name's ends and length, so names that differ only in the middle share a probe
+// run; the full compare must still tell them apart.
+template <std::size_t N>
+void ExpectMiddleChangesAreNotFound(const NameTable<N>& table, const std::array<ItemName, N>& names) {
+  for (const ItemName& item : names) {
+    const std::string name(item.name);
+    for (std::size_t i = 1; i + 1 < name.size(); ++i) {
+      for (char replacement : {'I', 'x', '_', '\0'}) {
+        std::string changed = name;
+        if (changed[i] == replacement) continue;
+        changed[i] = replacement;
+        EXPECT_EQ(table.Find(changed), LinearFind(names, changed)) << "'" << changed << "'";
+      }
+    }
+  }
+}
+
+TEST(NameTableTest, NamesThatDifferOnlyInTheMiddleAreTold) {
+  ExpectMiddleChangesAreNotFound(kVariableTable, kVariableNames);
+  ExpectMiddleChangesAreNotFound(kMenuTable, kMenuNames);
+  ExpectMiddleChangesAreNotFound(kMethodTable, kMethodNames);
+  ExpectMiddleChangesAreNotFound(kRelationTable, kRelationNames);
+  ExpectMiddleChangesAreNotFound(kCollectionTable, kCollectionNames);
+  // Same length, same first and last eight letters as a registered name: the correctly spelt word.
+  EXPECT_EQ(kVariableTable.Find("MAINTENANCEACQUISITIONMODE"), -1);
+  EXPECT_EQ(kVariableTable.Find("MAINTENANCEACQUSIITIONMODE"), 306);
+  EXPECT_EQ(kVariableTable.Find("VERSIONINFOSUBINPOUTPHWREV1"), 627);
+  EXPECT_EQ(kVariableTable.Find("VERSIONINFOSUBINPOUTPHWREV9"), -1);
+}
+
+// The table is built when the component is compiled and probed when it runs: both must hash a name
+// alike, whatever the byte order of the machine.
+template <std::size_t N>
+consteval std::array<std::uint32_t, N> CompiledHashes(const std::array<ItemName, N>& names) {
+  std::array<std::uint32_t, N> hashes{};
+  for (std::size_t i = 0; i < N; ++i) hashes[i] = HashName(names[i].name);
+  return hashes;
+}
+
+TEST(NameTableTest, ARunningProbeHashesAsTheCompiledTableDid) {
+  constexpr auto compiled = CompiledHashes(kVariableNames);
+  for (std::size_t i = 0; i < kVariableNames.size(); ++i) {
+    const std::string name(kVariableNames[i].name);
+    EXPECT_EQ(HashName(name), compiled[i]) << name;
+  }
+  constexpr auto compiled_menus = CompiledHashes(kMenuNames);
+  for (std::size_t i = 0; i < kMenuNames.size(); ++i) {
+    EXPECT_EQ(HashName(std::string(kMenuNames[i].name)), compiled_menus[i]) << kMenuNames[i].name;
+  }
+  // An empty view without storage hashes like the empty name.
+  EXPECT_EQ(HashName(std::string_view()), HashName(""));
+  EXPECT_EQ(kVariableTable.Find(std::string_view()), -1);
 }
 
 TEST(NameTableTest, FindsNothingForOtherNames) {

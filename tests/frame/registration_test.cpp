@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "frame/entry_classes.hpp"
 #include "frame/item_names.hpp"
+#include "platform/com.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::frame {
@@ -228,6 +230,143 @@ TEST_F(RegistrationTest, AHostErrorEndsTheListAndKeepsWhatWasRegistered) {
   // The third command entered CommandList before the registry refused it; the rest never came.
   ASSERT_EQ(commands->get_Count(), 3);
   EXPECT_EQ(commands->get_Item(2)->get_Name(), "write_polling_address");
+}
+
+// ---- The steps for one item, seen from the host's side ----
+
+using StepLog = std::shared_ptr<std::vector<std::string>>;
+
+class StepReference : public host::IHartReference {
+ public:
+  StepReference(Ref<host::IHartReference> inner, StepLog log) : inner_(std::move(inner)), log_(std::move(log)) {}
+  void Init(const std::string& name, std::int32_t kind) override {
+    log_->push_back("Init " + name + " " + std::to_string(kind));
+    inner_->Init(name, kind);
+  }
+  std::string get_Name() override { return inner_->get_Name(); }
+  std::int32_t get_Kind() override { return inner_->get_Kind(); }
+
+ private:
+  Ref<host::IHartReference> inner_;
+  StepLog log_;
+};
+
+class StepCommand : public host::IHartCommand {
+ public:
+  StepCommand(Ref<host::IHartCommand> inner, StepLog log) : inner_(std::move(inner)), log_(std::move(log)) {}
+  void put_Reference(Ref<host::IHartReference> ref) override {
+    log_->push_back("Reference " + ref->get_Name());
+    inner_->put_Reference(ref);
+  }
+  Ref<host::IHartReference> get_Reference() override { return inner_->get_Reference(); }
+  Ref<IHartItem> get_Item() override {
+    log_->push_back("Item view");
+    return inner_->get_Item();
+  }
+  void put_Number(std::int32_t n) override { inner_->put_Number(n); }
+  std::int32_t get_Number() override { return inner_->get_Number(); }
+  void put_Operation(std::int32_t op) override { inner_->put_Operation(op); }
+  std::int32_t get_Operation() override { return inner_->get_Operation(); }
+  Ref<host::IHartTransactionList> get_Transactions() override { return inner_->get_Transactions(); }
+  void put_ResponseCodes(Ref<host::IHartResponseCodeList> list) override { inner_->put_ResponseCodes(list); }
+  Ref<host::IHartResponseCodeList> get_ResponseCodes() override { return inner_->get_ResponseCodes(); }
+
+ private:
+  Ref<host::IHartCommand> inner_;
+  StepLog log_;
+};
+
+class StepList : public host::IHartReferenceList {
+ public:
+  StepList(Ref<host::IHartReferenceList> inner, StepLog log) : inner_(std::move(inner)), log_(std::move(log)) {}
+  void Add(Ref<host::IHartReference> ref, std::int32_t position, std::int32_t reserved) override {
+    log_->push_back("CommandList " + ref->get_Name() + " at " + std::to_string(position) + ", " +
+                    std::to_string(reserved));
+    inner_->Add(ref, position, reserved);
+  }
+  std::int32_t get_Count() override { return inner_->get_Count(); }
+  Ref<host::IHartReference> get_Item(std::int32_t index) override { return inner_->get_Item(index); }
+
+ private:
+  Ref<host::IHartReferenceList> inner_;
+  StepLog log_;
+};
+
+class StepRegistry : public host::IHartItemRegistry {
+ public:
+  StepRegistry(Ref<host::IHartItemRegistry> inner, StepLog log) : inner_(std::move(inner)), log_(std::move(log)) {}
+  void Add(Ref<IHartItem> item) override {
+    log_->push_back("Register " + item->get_Reference()->get_Name());
+    inner_->Add(item);
+  }
+  Ref<IHartItem> Item(Ref<host::IHartReference> ref) override { return inner_->Item(ref); }
+  std::int32_t get_Count() override { return inner_->get_Count(); }
+  Ref<IHartItem> get_ItemAt(std::int32_t index) override { return inner_->get_ItemAt(index); }
+
+ private:
+  Ref<host::IHartItemRegistry> inner_;
+  StepLog log_;
+};
+
+class StepModel : public host::IHartComponentModel {
+ public:
+  StepModel(Ref<host::IHartComponentModel> inner, Ref<host::IHartItemRegistry> registry, StepLog log)
+      : inner_(std::move(inner)), registry_(std::move(registry)), log_(std::move(log)) {}
+  Ref<host::IHartItemRegistry> get_Items() override {
+    log_->push_back("Items");
+    return registry_;
+  }
+  Ref<host::IHartErrorLog> get_ErrorLog() override { return inner_->get_ErrorLog(); }
+  Ref<host::IHartMethodContext> BeginMethod(Ref<host::IHartMethod> method, const std::string& name) override {
+    return inner_->BeginMethod(method, name);
+  }
+
+ private:
+  Ref<host::IHartComponentModel> inner_;
+  Ref<host::IHartItemRegistry> registry_;
+  StepLog log_;
+};
+
+// Per item: a new item object, a new reference initialised with name and kind, the CommandList entry,
+// then the item gets the very same reference, then its view goes to the registry asked for anew.
+TEST_F(RegistrationTest, EachCommandTakesTheSixStepsInOrderAndTheListEntryComesBeforeTheItemHasIt) {
+  auto log = std::make_shared<std::vector<std::string>>();
+  // The host's own objects, made before the creation service is made to hand out recording ones.
+  std::vector<Ref<host::IHartCommand>> commands;
+  std::vector<Ref<host::IHartReference>> references;
+  for (std::size_t i = 0; i < kCommandNames.size(); ++i) {
+    commands.push_back(platform::CreateInstance<host::IHartCommand>(host::clsid::Command));
+    references.push_back(platform::CreateInstance<host::IHartReference>(host::clsid::Reference));
+  }
+  platform::RegisterClass(host::clsid::Command, [&commands, log] {
+    log->push_back("New command");
+    auto inner = commands.back();
+    commands.pop_back();
+    return Ref<platform::IUnknown>(std::make_shared<StepCommand>(inner, log));
+  });
+  platform::RegisterClass(host::clsid::Reference, [&references, log] {
+    log->push_back("New reference");
+    auto inner = references.back();
+    references.pop_back();
+    return Ref<platform::IUnknown>(std::make_shared<StepReference>(inner, log));
+  });
+  auto registry = MakeRef<StepRegistry>(host.Registry(), log);
+  Ref<host::IHartComponentModel> component_model = MakeRef<StepModel>(host.ComponentModel(), registry, log);
+  Ref<host::IHartReferenceList> command_list = MakeRef<StepList>(host.CommandList(), log);
+
+  model->InitCommands(component_model, command_list, host.RelationList());
+
+  std::vector<std::string> expected;
+  for (const ItemName& command : kCommandNames) {
+    const std::string name(command.name);
+    for (const std::string& step : {std::string("New command"), std::string("New reference"), "Init " + name + " 1",
+                                    "CommandList " + name + " at 0, 0", "Reference " + name, std::string("Item view"),
+                                    std::string("Items"), "Register " + name}) {
+      expected.push_back(step);
+    }
+  }
+  EXPECT_EQ(*log, expected);
+  EXPECT_EQ(host.RelationList()->get_Count(), 0);
 }
 
 }  // namespace

@@ -52,14 +52,14 @@ Variant Shift(Routine r, const Variant& v, std::int32_t count) {
 
 TEST(BinaryShift, EdgeCases) {
   const std::vector<ShiftCase> cases = {
-      // RShift, from the Part.
+      // RShift: the documented examples.
       {Routine::R, Variant::Byte(180), 2, Variant::Byte(45)},
       {Routine::R, Variant::Integer(-1), 1, Variant::Integer(32767)},
       {Routine::R, Variant::Integer(-32768), 15, Variant::Integer(1)},
       {Routine::R, Variant::Integer(7), 1, Variant::Integer(3)},
       {Routine::R, Variant::Long(-1), 1, Variant::Long(2147483647)},
       {Routine::R, Variant::Long(-1), 31, Variant::Long(1)},
-      // LShift, from the Part.
+      // LShift: the documented examples.
       {Routine::L, Variant::Byte(255), 1, Variant::Byte(254)},
       {Routine::L, Variant::Integer(16384), 1, Variant::Integer(-32768)},
       {Routine::L, Variant::Integer(32767), 1, Variant::Integer(-2)},
@@ -81,7 +81,7 @@ TEST(BinaryShift, EdgeCases) {
       {Routine::L, Variant::Long(-1), -32, Variant::Long(0)},
       {Routine::R, Variant::Long(-1), 2147483647, Variant::Long(0)},
       {Routine::L, Variant::Long(-1), -2147483647, Variant::Long(0)},
-      // The count -2147483648 (free in the Part): zero of the operand's type.
+      // The count -2147483648, which has no positive counterpart: zero of the operand's type.
       {Routine::R, Variant::Byte(255), kMinCount, Variant::Byte(0)},
       {Routine::L, Variant::Integer(-1), kMinCount, Variant::Integer(0)},
       {Routine::R, Variant::Long(-1), kMinCount, Variant::Long(0)},

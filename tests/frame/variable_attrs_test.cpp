@@ -380,6 +380,120 @@ TEST_F(VariableAttrsTest, AnUnsignedIntegerSetsItsDefaultsThenItsLimitsAndOwnEdi
   EXPECT_EQ(Describe(type->get_MaxValue(0)), "Long 16777215");
 }
 
+// A type description that writes every setting to the event log, with the value's kind.
+class RecordingVarType : public IHartVarType {
+ public:
+  explicit RecordingVarType(EventLog log) : log_(std::move(log)) {}
+  void put_TypeCode(std::int32_t code) override { Note("TypeCode " + std::to_string(code)); }
+  std::int32_t get_TypeCode() override { return 0; }
+  void put_Size(std::int16_t size) override { Note("Size " + std::to_string(size)); }
+  std::int16_t get_Size() override { return 0; }
+  void put_NumericFlag(std::int16_t flag) override { Note("NumericFlag " + std::to_string(flag)); }
+  std::int16_t get_NumericFlag() override { return 0; }
+  void put_ScalingFactor(const Variant& v) override { Note("ScalingFactor " + Describe(v)); }
+  Variant get_ScalingFactor() override { return {}; }
+  void put_DisplayFormat(const std::string& f) override { Note("DisplayFormat " + f); }
+  std::string get_DisplayFormat() override { return {}; }
+  void put_EditFormat(const std::string& f) override { Note("EditFormat " + f); }
+  std::string get_EditFormat() override { return {}; }
+  void put_MinValue(std::int32_t range, const Variant& v) override {
+    Note("MinValue " + std::to_string(range) + " " + Describe(v));
+  }
+  Variant get_MinValue(std::int32_t) override { return {}; }
+  void put_MaxValue(std::int32_t range, const Variant& v) override {
+    Note("MaxValue " + std::to_string(range) + " " + Describe(v));
+  }
+  Variant get_MaxValue(std::int32_t) override { return {}; }
+  void put_EnumLimit(std::int32_t limit) override { Note("EnumLimit " + std::to_string(limit)); }
+  std::int32_t get_EnumLimit() override { return 0; }
+  void put_EnumEntry(std::int32_t value, Ref<host::IHartEnumValue>) override {
+    Note("EnumEntry " + std::to_string(value));
+  }
+  Ref<host::IHartEnumValue> get_EnumEntry(std::int32_t) override { return nullptr; }
+  std::vector<Ref<host::IHartEnumValue>> EnumEntries() override { return {}; }
+  void put_BitLimit(std::int32_t limit) override { Note("BitLimit " + std::to_string(limit)); }
+  std::int32_t get_BitLimit() override { return 0; }
+  void put_BitEntry(std::int32_t value, Ref<host::IHartBitEnumValue>) override {
+    Note("BitEntry " + std::to_string(value));
+  }
+  Ref<host::IHartBitEnumValue> get_BitEntry(std::int32_t) override { return nullptr; }
+  std::vector<Ref<host::IHartBitEnumValue>> BitEntries() override { return {}; }
+  void put_IndexedArray(Ref<IHartItemArray> array) override {
+    Note("IndexedArray");
+    array_ = array;
+  }
+  Ref<IHartItemArray> get_IndexedArray() override { return array_; }
+  void put_ValidIndices(Ref<host::IHartValueList> list) override {
+    Note("ValidIndices");
+    indices_ = list;
+  }
+  Ref<host::IHartValueList> get_ValidIndices() override { return indices_; }
+  bool HasAttribute(const std::string&) override { return false; }
+
+ private:
+  void Note(std::string line) { log_->push_back(std::move(line)); }
+  EventLog log_;
+  Ref<IHartItemArray> array_;
+  Ref<host::IHartValueList> indices_;
+};
+
+// The type step, setting by setting: the defaults before the own format, the own format (no "%") for
+// display and edit, the limits at range index 0 in their own kinds, the own scaling factor last.
+TEST_F(VariableAttrsTest, TheTypeStepSetsItsAttributesInTheirOrder) {
+  using Step = std::function<void(const Ref<IHartVariable>&)>;
+  struct Case {
+    const char* what;
+    Step step;
+    std::vector<std::string> settings;
+  };
+  const std::vector<std::string> defaults = {"ScalingFactor Integer 1", "DisplayFormat %G", "EditFormat %G",
+                                             "NumericFlag 0"};
+  auto with = [&](std::vector<std::string> before, std::vector<std::string> after) {
+    before.insert(before.end(), defaults.begin(), defaults.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  model->arrays["arrVarParams1SubIdx4"] = [](const Ref<IHartItemArray>& array) {
+    array->put_Elements(Elements({{2, Reference("HWBLOCKTABLEENTRY4", 0)}}));
+  };
+  const Case cases[] = {
+      {"float, own format, full range, own scaling",
+       [](const Ref<IHartVariable>& v) { FloatType(v, {"5.4f", FullFloatRange(), Number(0.00027778)}); },
+       with({"put Type", "TypeCode 0"},
+            {"DisplayFormat 5.4f", "EditFormat 5.4f", "MinValue 0 Double -1e+21", "MaxValue 0 Double 1e+21",
+             "ScalingFactor Double 0.00027778"})},
+      {"float, own range only", [](const Ref<IHartVariable>& v) { FloatType(v, {"", {Number(0), Number(100)}, {}}); },
+       with({"put Type", "TypeCode 0"}, {"MinValue 0 Integer 0", "MaxValue 0 Integer 100"})},
+      {"signed", [](const Ref<IHartVariable>& v) { SignedType(v); },
+       with({"put Type", "TypeCode 2", "Size 1"}, {})},
+      {"unsigned, limits, own edit format",
+       [](const Ref<IHartVariable>& v) { UnsignedType(v, {3, {Number(0), Number(16777215)}, "8u"}); },
+       with({"get Type", "TypeCode 3", "Size 3"},
+            {"MinValue 0 Integer 0", "MaxValue 0 Long 16777215", "EditFormat 8u"})},
+      {"unsigned, upper limit only",
+       [](const Ref<IHartVariable>& v) { UnsignedType(v, {1, {std::nullopt, Number(15)}, {}}); },
+       with({"get Type", "TypeCode 3", "Size 1"}, {"MaxValue 0 Integer 15"})},
+      {"ASCII", [](const Ref<IHartVariable>& v) { AsciiType(v, 16); }, {"get Type", "TypeCode 7", "Size 16"}},
+      {"packed ASCII", [](const Ref<IHartVariable>& v) { PackedAsciiType(v, 8); },
+       {"get Type", "TypeCode 8", "Size 8"}},
+      {"date", [](const Ref<IHartVariable>& v) { DateType(v, 3); }, {"get Type", "TypeCode 11", "Size 3"}},
+      {"index",
+       [this](const Ref<IHartVariable>& v) { IndexType(kernel, v, "arrVarParams1SubIdx4"); },
+       {"get Type", "TypeCode 6", "Size 2", "ItemArray arrVarParams1SubIdx4", "IndexedArray", "ValidIndices"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::RegisterClass(clsid::VarType,
+                            [this] { return Ref<platform::IUnknown>(std::make_shared<RecordingVarType>(log)); });
+    auto inner = NewVariable();
+    inner->put_Type(Ref<IHartVarType>(std::make_shared<RecordingVarType>(log)));
+    Ref<IHartVariable> obj{std::make_shared<RecordingVariable>(inner, log)};
+    Events();
+    c.step(obj);
+    EXPECT_EQ(Events(), c.settings);
+  }
+}
+
 TEST_F(VariableAttrsTest, AnIndexTypeListsTheValidIndicesInTheOrderTheHostYieldsTheElements) {
   model->arrays["arrVarParams1SubIdx2"] = [](const Ref<IHartItemArray>& array) {
     array->put_Elements(Elements({{3, Reference("HWBLOCKTABLEENTRY2", 0)},
