@@ -50,16 +50,16 @@ Ref<IHartTransaction> NewTransaction(std::int32_t number) {
   return transaction;
 }
 
+// The items go into the list as the transaction holds it, read back after it was set: the host's
+// transaction may keep a list of its own rather than the one handed to it.
 DataItems NewRequest(const Ref<IHartTransaction>& transaction) {
-  auto list = NewDataItemList();
-  transaction->put_Request(list);
-  return DataItems(list);
+  transaction->put_Request(NewDataItemList());
+  return DataItems(transaction->get_Request());
 }
 
 DataItems NewReply(const Ref<IHartTransaction>& transaction) {
-  auto list = NewDataItemList();
-  transaction->put_Reply(list);
-  return DataItems(list);
+  transaction->put_Reply(NewDataItemList());
+  return DataItems(transaction->get_Reply());
 }
 
 void AppendTransaction(const Ref<IHartCommand>& command, const Ref<IHartTransaction>& transaction) {

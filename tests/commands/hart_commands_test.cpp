@@ -15,6 +15,7 @@
 #include "command_view.hpp"
 #include "frame/entry_classes.hpp"
 #include "platform/com.hpp"
+#include "recording_command_objects.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::commands {
@@ -184,6 +185,37 @@ TEST(HartCommandsTest, TransactionsAreAppendedToTheHostsListAndResponseCodesRepl
   EXPECT_FALSE(obj->get_ResponseCodes() == first_codes);
   EXPECT_EQ(Codes(obj), (CodeList{{0, 0}, {6, 6}, {16, 4}}));
   EXPECT_EQ(first_codes->get_Count(), 3);
+}
+
+// Each item goes in at the front of its list, so the reply is produced from its last wire item to its
+// first: device_id first, response_code last.
+TEST(HartCommandsTest, TheIdentityReplyIsAddedFromDeviceIdToResponseCode) {
+  ReferenceHost host(MakeRef<frame::DDDataModel>());
+  host.InitAll();
+  EventLog log = NewLog();
+  testing::RecordCommandObjects(log);
+
+  auto command = host.ComputeCmdAttrs("read_unique_identifier");
+  Lines additions;
+  for (const std::string& step : *log) {
+    if (step.starts_with("Add ")) additions.push_back(step);
+  }
+  EXPECT_EQ(additions, (Lines{
+                           "Add device_id at 1, 0",
+                           "Add device_flags at 1, 0",
+                           "Add physical_signaling_code mask 7 at 1, 0",
+                           "Add hardware_revision mask 248 at 1, 0",
+                           "Add software_revision at 1, 0",
+                           "Add transmitter_revision at 1, 0",
+                           "Add universal_revision at 1, 0",
+                           "Add request_preambles at 1, 0",
+                           "Add device_type at 1, 0",
+                           "Add manufacturer_id at 1, 0",
+                           "Add const 254 at 1, 0",
+                           "Add device_status at 1, 0",
+                           "Add response_code at 1, 0",
+                       }));
+  EXPECT_EQ(Transactions(command), (std::vector<TransactionView>{{0, {}, kIdentityReply}}));
 }
 
 // ---- Command 2: the two values of the primary variable ----

@@ -17,6 +17,7 @@
 #include "command_view.hpp"
 #include "frame/entry_classes.hpp"
 #include "platform/com.hpp"
+#include "recording_command_objects.hpp"
 #include "refhost/reference_host.hpp"
 #include "tool/cli.hpp"
 
@@ -201,6 +202,46 @@ TEST_F(ParameterElementTest, TheElementIsLookedUpAfreshForTheRequestAndForTheRep
   Lines expected = one_lookup;
   expected.insert(expected.end(), one_lookup.begin(), one_lookup.end());
   EXPECT_EQ(*log, expected);
+}
+
+// How one transaction is built: numbered; a new request list set and read back, filled from the
+// parameter element to the index variable, every item inserted at the front; then the reply the same way.
+// A reference item gets kind, reference and mask, then INFO, then INDEX; a constant its kind and value.
+TEST(ParameterCommandsTest, ATransactionIsBuiltStepByStepEachListFromItsLastWireItemToItsFirst) {
+  ReferenceHost host(MakeRef<frame::DDDataModel>());
+  host.InitAll();
+  host.SetValue("varIdx11", Variant::Integer(888));
+  EventLog log = NewLog();
+  testing::RecordCommandObjects(log);
+
+  auto command = host.ComputeCmdAttrs("write_member_of_array");
+  const Lines steps = *log;
+
+  auto item = [](const std::string& name, Lines flags, const std::string& shown) {
+    Lines lines = {"Kind 1", "Reference " + name, "Mask 0"};
+    lines.insert(lines.end(), flags.begin(), flags.end());
+    lines.push_back("Add " + shown + " at 1, 0");
+    return lines;
+  };
+  const std::vector<Lines> expected = {
+      {"Number 0", "New list", "Request set", "Request read"},
+      item("SYSUNITARBITRARYMASS", {}, "SYSUNITARBITRARYMASS"),
+      item("dummy_unit", {"INFO true"}, "dummy_unit INFO"),
+      {"Kind 0", "Constant Integer 1", "Add const 1 at 1, 0"},
+      item("varIdx11", {"INFO true", "INDEX true"}, "varIdx11 INFO INDEX"),
+      {"New list", "Reply set", "Reply read"},
+      item("SYSUNITARBITRARYMASS", {}, "SYSUNITARBITRARYMASS"),
+      item("dummy_unit", {"INFO true"}, "dummy_unit INFO"),
+      item("varSubIdx", {"INFO true"}, "varSubIdx INFO"),
+      item("varIdx11", {"INFO true", "INDEX true"}, "varIdx11 INFO INDEX"),
+      item("device_status", {}, "device_status"),
+      item("response_code", {}, "response_code"),
+  };
+  Lines expected_steps;
+  for (const Lines& part : expected) expected_steps.insert(expected_steps.end(), part.begin(), part.end());
+  EXPECT_EQ(steps, expected_steps);
+  // And the transaction holds both lists in wire order.
+  EXPECT_EQ(Transactions(command), (std::vector<TransactionView>{Write(0, "varIdx11", 1, "SYSUNITARBITRARYMASS")}));
 }
 
 // ---- With the device's parameter map ----

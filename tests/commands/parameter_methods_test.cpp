@@ -221,6 +221,43 @@ TEST_F(ParameterMethodsTest, EachProcedureReadsTheOnlineFlagOnce) {
   EXPECT_EQ(*log, (std::vector<std::string>{"Variable __KVX__DTM_is_online", "Variable __KVX__DTM_is_online"}));
 }
 
+// Notes, at every read of a variable, the method's validity and label at that moment.
+class MethodSnoop : public refhost::KernelWrapper {
+ public:
+  MethodSnoop(Ref<host::IHartKernel> target, Ref<IHartMethod> obj)
+      : KernelWrapper(std::move(target)), obj_(std::move(obj)) {}
+  Ref<host::IHartVariable> Variable(Ref<host::IHartReference> ref) override {
+    reads.push_back(ref->get_Name() + (obj_->get_Validity() ? " while valid" : " while invalid") + ", label " +
+                    obj_->get_Label());
+    return KernelWrapper::Variable(ref);
+  }
+  std::vector<std::string> reads;
+
+ private:
+  Ref<IHartMethod> obj_;
+};
+
+// Both procedures first make the method valid and only then test the online flag; the attributes
+// procedure sets its label after that.
+TEST_F(ParameterMethodsTest, BothProceduresSetValidityTrueBeforeTheyReadTheOnlineFlag) {
+  host.SetValue("__KVX__DTM_is_online", Variant::Long(0));
+  const auto& row = ParameterMethodRow("rd_BATCHINGBATCHNAME3");
+  auto obj = Registered(row.method);
+  obj->put_Label("old");
+  auto snoop = std::make_shared<MethodSnoop>(host.Kernel(), obj);
+  const Ref<host::IHartKernel> kernel(snoop);
+
+  obj->put_Validity(false);
+  ComputeParameterMethodValidity(kernel, host.ComponentModel(), obj);
+  EXPECT_FALSE(obj->get_Validity());
+  obj->put_Validity(false);
+  ComputeParameterMethodAttrs(row, kernel, host.ComponentModel(), obj);
+  EXPECT_FALSE(obj->get_Validity());
+  EXPECT_EQ(obj->get_Label(), "READ_FROM_DEVICE13");
+  EXPECT_EQ(snoop->reads, (std::vector<std::string>{"__KVX__DTM_is_online while valid, label old",
+                                                    "__KVX__DTM_is_online while valid, label old"}));
+}
+
 // ---- Body ----
 
 TEST_F(ParameterMethodsTest, ABodyAssignsTheIndexSendsTheCommandAndEndsAfterTheAbortTest) {
