@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/host_doubles.hpp"
@@ -25,6 +26,7 @@ using testing_support::Calls;
 using testing_support::EventLog;
 using testing_support::NewLog;
 using testing_support::RecordingKernel;
+using testing_support::RecordingVariable;
 
 std::vector<int> SetClassFlags(const Ref<IHartVariable>& obj) {
   std::vector<int> flags;
@@ -50,6 +52,18 @@ std::vector<std::string> Entries(const Ref<IHartMenu>& menu) {
   auto items = menu->get_Items();
   for (std::int32_t i = 0; i < items->get_Count(); ++i) shown.push_back(Show(items->get_Item(i)));
   return shown;
+}
+
+// The steps a procedure takes, in order: consecutive settings of one attribute count as one step.
+std::vector<std::string> Steps(const std::vector<std::string>& events) {
+  std::vector<std::string> steps;
+  for (const std::string& event : events) {
+    std::string step = event.substr(0, event.find(' '));
+    if (event == "put Type" || event == "get Type") step = "Type";
+    if (step.find("Actions") != std::string::npos) step = "Actions";
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  return steps;
 }
 
 struct Output {
@@ -383,6 +397,28 @@ TEST_F(DeviceStatusTest, TheUpdateMethodHasItsLabelAndClassZeroOnly) {
   EXPECT_TRUE(host.ComputeMethodValidity("header_status_update"));
   method->put_Validity(false);
   EXPECT_FALSE(host.ComputeMethodValidity("header_status_update"));
+}
+
+TEST_F(DeviceStatusTest, TheVariablesTakeTheirStepsInTheirOwnOrders) {
+  const std::vector<std::string> help_first = {"Help", "Classes", "Type"};
+  const std::vector<std::string> working_value = {"Label", "Classes", "Type"};
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"response_code", help_first},
+      {"comm_status", help_first},
+      {"device_status", {"Label", "Help", "Handling", "Classes", "Type", "Actions"}},
+      {"header_state", working_value},
+      {"__KVX__LASTCOMMUNICATIONSTATUS", working_value},
+      {"header_status", {"Label", "Classes", "Type", "Handling"}},
+  };
+  auto model = MakeRef<frame::DDDataModel>();
+  for (const auto& [item, steps] : cases) {
+    SCOPED_TRACE(item);
+    EventLog log = NewLog();
+    Ref<IHartVariable> obj{std::make_shared<RecordingVariable>(Registered(item), log)};
+    std::string name = item;
+    model->ComputeVarAttrs(host.Kernel(), host.ComponentModel(), name, obj);
+    EXPECT_EQ(Steps(*log), steps);
+  }
 }
 
 TEST_F(DeviceStatusTest, TheItemsKeepTheValidityTheHostGaveThem) {

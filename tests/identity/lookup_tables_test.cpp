@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/host_doubles.hpp"
@@ -26,6 +27,7 @@ using refhost::ReferenceHost;
 using testing_support::EventLog;
 using testing_support::NewLog;
 using testing_support::RecordingKernel;
+using testing_support::RecordingVariable;
 namespace clsid = host::clsid;
 
 struct Shown {
@@ -71,6 +73,18 @@ std::vector<std::int32_t> Join(std::initializer_list<std::vector<std::int32_t>> 
   std::vector<std::int32_t> values;
   for (const auto& part : parts) values.insert(values.end(), part.begin(), part.end());
   return values;
+}
+
+// The steps a procedure takes, in order: consecutive settings of one attribute count as one step.
+std::vector<std::string> Steps(const std::vector<std::string>& events) {
+  std::vector<std::string> steps;
+  for (const std::string& event : events) {
+    std::string step = event.substr(0, event.find(' '));
+    if (event == "put Type" || event == "get Type") step = "Type";
+    if (step.find("Actions") != std::string::npos) step = "Actions";
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  return steps;
 }
 
 class LookupTablesTest : public ::testing::Test {
@@ -207,6 +221,34 @@ TEST_F(LookupTablesTest, TheSmallTablesCarryTheirTextsAndTheFewHelps) {
                 {252, "Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", ""},
                 {253, "Spcl|fr|Spécial|de|Sonder|kt|supesyaru", ""},
             }));
+}
+
+TEST_F(LookupTablesTest, TablesSetTheirTypeBeforeTheClassesAndIdentityVariablesTheirHelpFirst) {
+  ComputeTables();
+  const std::vector<std::string> table = {"Type", "Classes"};
+  const std::vector<std::string> by_reference = {"Help", "Label", "Handling", "Classes", "Type"};
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"company_identification_code", table},
+      {"physical_signaling_codes", table},
+      {"flag_assignment", table},
+      {"write_protect_code", table},
+      {"private_label_distributor", by_reference},
+      {"physical_signaling_code", by_reference},
+      {"device_flags", by_reference},
+      {"write_protect", by_reference},
+  };
+  auto model = MakeRef<frame::DDDataModel>();
+  for (const auto& [item, steps] : cases) {
+    SCOPED_TRACE(item);
+    EventLog log = NewLog();
+    Ref<IHartVariable> obj{std::make_shared<RecordingVariable>(Registered(item), log)};
+    std::string name = item;
+    model->ComputeVarAttrs(host.Kernel(), host.ComponentModel(), name, obj);
+    EXPECT_EQ(Steps(*log), steps);
+    log->clear();
+    model->ComputeVarValidity(host.Kernel(), host.ComponentModel(), name, obj);
+    EXPECT_TRUE(log->empty());
+  }
 }
 
 // ---- The enumerations by reference ----

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/host_doubles.hpp"
 #include "frame/entry_classes.hpp"
 #include "platform/com.hpp"
 #include "refhost/reference_host.hpp"
@@ -17,6 +19,9 @@ namespace {
 
 using platform::MakeRef;
 using refhost::ReferenceHost;
+using testing_support::EventLog;
+using testing_support::NewLog;
+using testing_support::RecordingVariable;
 
 std::string ByteName(int byte) { return "xmtr_specific_status_" + std::to_string(byte); }
 
@@ -40,6 +45,17 @@ std::string StatusHelp(const std::string& n) {
          "- Daten über feldgerätespezifische Informationen wie: Ausfall / Warnungen / Prozeßzustand.|kt|"
          "fwi-rudodebaisu supesifwiltuku sute-tasu baito " +
          n + " - kosyou / keikoku / purosesuno sute-tasuni kannrennsuru fwi-rudodebaisu zyouhouno de-tadesu.";
+}
+
+// The steps a procedure takes, in order: consecutive settings of one attribute count as one step.
+std::vector<std::string> Steps(const std::vector<std::string>& events) {
+  std::vector<std::string> steps;
+  for (const std::string& event : events) {
+    std::string step = event.substr(0, event.find(' '));
+    if (event == "put Type" || event == "get Type") step = "Type";
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  return steps;
 }
 
 class TransmitterStatusTest : public ::testing::Test {
@@ -191,6 +207,23 @@ TEST_F(TransmitterStatusTest, TheStatusClassSetsOfAllEntriesAddUpAsDescribed) {
                                                               {{1, 7}, 2},
                                                               {{2, 7}, 1},
                                                               {{2}, 1}}));
+}
+
+// The same steps in three orders: bytes 0 to 16, 17 to 19 and 20 to 22.
+TEST_F(TransmitterStatusTest, TheBytesTakeTheirStepsInThreeOrders) {
+  const std::vector<std::string> with_help = {"Help", "Label", "Handling", "Classes", "Type"};
+  const std::vector<std::string> classes_first = {"Label", "Classes", "Handling", "Type"};
+  const std::vector<std::string> handling_first = {"Label", "Handling", "Classes", "Type"};
+  auto model = MakeRef<frame::DDDataModel>();
+  for (int byte = 0; byte <= 22; ++byte) {
+    SCOPED_TRACE(byte);
+    EventLog log = NewLog();
+    Ref<IHartVariable> obj{
+        std::make_shared<RecordingVariable>(host.FindItem(ByteName(byte), host::kItemVariable)->AsVariable(), log)};
+    std::string name = ByteName(byte);
+    model->ComputeVarAttrs(host.Kernel(), host.ComponentModel(), name, obj);
+    EXPECT_EQ(Steps(*log), byte <= 16 ? with_help : byte <= 19 ? classes_first : handling_first);
+  }
 }
 
 TEST_F(TransmitterStatusTest, TheValidityIsTheHostsOwn) {

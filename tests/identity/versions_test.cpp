@@ -218,6 +218,10 @@ TEST_F(VersionsTest, EveryItemIsReadOnlyInEveryStateWithItsOneClassAndType) {
       EXPECT_EQ(obj->get_Unit(), "");
       EXPECT_EQ(obj->get_PostEditActions(), nullptr);
       EXPECT_EQ(obj->get_PostReadActions(), nullptr);
+      // No formats, scaling or range: the device's texts and codes are shown as they are.
+      for (const char* attribute : {"DisplayFormat", "EditFormat", "ScalingFactor", "MinValue", "MaxValue"}) {
+        EXPECT_FALSE(obj->get_Type()->HasAttribute(attribute)) << attribute;
+      }
     }
   }
 }
@@ -225,10 +229,23 @@ TEST_F(VersionsTest, EveryItemIsReadOnlyInEveryStateWithItsOneClassAndType) {
 TEST_F(VersionsTest, LabelsKeepTheirLanguagesAndSpelling) {
   const std::pair<const char*, const char*> cases[] = {
       {"VERSIONINFODEVICEPRODID", "|en|SERIAL NUMBER|de|SERIENNUMMER"},
+      {"VERSIONINFOSENSTYPE", "|en|SENSOR TYPE|de|SENSORTYP"},
+      {"VERSIONINFOSENSHWREV", "|en|HW-REV. SENSOR|de|HW-REV.AUFNEHMER"},
+      {"VERSIONINFOSENSHWID", "|en|HW-IDENT. SENSOR|de|HW-IDENT. SENSOR"},
       {"VERSIONINFOSENSPRODID", "|en|PROD-NO. SENSOR|de|PROD-NR.AUFNEHMR"},
+      {"VERSIONINFOSENSDATSWREV", "|en|SW-REV. S-DAT|de|SW-REV. S-DAT"},
       {"VERSIONINFOAMPHWREV", "|en|HW-REV. AMP.|de|HW-REV. VERSTÄR."},
       {"VERSIONINFOAMPHWID", "|en|HW-IDENT. AMP.|de|HW-IDENT.VERSTÄR"},
+      {"VERSIONINFOAMPSWREV", "|en|SW-REV. AMP.|de|SW-REV. VERSTÄR."},
+      {"VERSIONINFOAMPSWID", "|en|SW-IDENT. AMP.|de|SW-IDENT.VERSTÄR"},
+      {"VERSIONINFOAMPPRODID", "|en|PROD-NO. AMP.|de|PROD-NR.VERSTÄR."},
+      {"VERSIONINFOTRANSMDATSWREV", "|en|SW-REV. T-DAT|de|SW-REV. T-DAT"},
       {"VERSIONINFOFCTCHIPSTATUS", "|en|STATUS F-CHIP|de|STATUS F-CHIP|fr|VER.OPTIO.F-CHIP|it|STATO F-CHIP"},
+      {"VERSIONINFOFCTCHIPSWOPTION", "|en|SYSTEM OPTION|de|SYSTEM OPTIONEN|fr|OPTION SYSTEME|it|OPZIONI SISTEMA"},
+      {"VERSIONINFOFCTCHIPHWREV", "|en|HW-REV. F-CHIP|de|HW-REV. F-CHIP"},
+      {"VERSIONINFOFCTCHIPHWID", "|en|HW-IDENT. F-CHIP|de|HW-IDENT. F-CHIP"},
+      {"VERSIONINFOFCTCHIPSWREV", "|en|SW-REV. F-CHIP|de|SW-REV. F-CHIP"},
+      {"VERSIONINFOFCTCHIPSWID", "|en|SW-IDENT. F-CHIP|de|SW-IDENT. F-CHIP"},
       {"VERSIONINFOFCTCHIPPRODID", "|en|PROD-NO. F-CHIP|de|PROD-NUM. F-CHIP"},
       {"VERSIONINFOFCHIPADVDIG", "|en|SYSTEM OPTION ADV. DIAG"},
       {"VERSIONINFOFCHIPBATCHFCT", "|en|SYSTEM OPTION BATCH FCT."},
