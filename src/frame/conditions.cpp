@@ -29,6 +29,7 @@ bool Ge(KernelArg kernel, std::string_view name, Constant c) {
 bool Le(KernelArg kernel, std::string_view name, Constant c) {
   return platform::LessEqual(ValueOf(kernel, name), c.value);
 }
+bool Lt(KernelArg kernel, std::string_view name, Constant c) { return platform::Less(ValueOf(kernel, name), c.value); }
 
 bool Unlocked(KernelArg kernel) { return Gt(kernel, "HMISTATELOCKING", 0); }
 bool ServiceAccess(KernelArg kernel) { return Eq(kernel, "HMISTATELOCKING", 2); }

@@ -47,6 +47,7 @@ bool Ne(KernelArg kernel, std::string_view name, Constant c);
 bool Gt(KernelArg kernel, std::string_view name, Constant c);
 bool Ge(KernelArg kernel, std::string_view name, Constant c);
 bool Le(KernelArg kernel, std::string_view name, Constant c);
+bool Lt(KernelArg kernel, std::string_view name, Constant c);
 
 // Every term is already evaluated when these run; they only combine.
 inline bool All(std::initializer_list<bool> terms) {

@@ -95,7 +95,7 @@ TEST_F(ConditionsTest, IfReadsItsInnerConditionOnlyWhenItsTestHolds) {
 }
 
 TEST_F(ConditionsTest, ComparisonsFollowTheVariantRules) {
-  enum Op { kEq, kNe, kGt, kGe, kLe };
+  enum Op { kEq, kNe, kGt, kGe, kLe, kLt };
   struct Case {
     const char* what;
     std::optional<Variant> value;  // nullopt: never set (Empty)
@@ -133,6 +133,10 @@ TEST_F(ConditionsTest, ComparisonsFollowTheVariantRules) {
       {"double constant 0.9: 1 >= 0.9", Variant::Integer(1), kGe, 0.9, true},
       {"double constant 1.1: 1.2 <= 1.1 fails", Variant::Double(1.2), kLe, 1.1, false},
       {"double constant is not rounded: 1 = 0.9 fails", Variant::Integer(1), kEq, 0.9, false},
+      {"Empty is not < 0", std::nullopt, kLt, 0, false},
+      {"Integer -1 < 0", Variant::Integer(-1), kLt, 0, true},
+      {"Integer 2 is not < 2", Variant::Integer(2), kLt, 2, false},
+      {"non-numeric string is not <", Variant::String("abc"), kLt, 5, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,6 +152,7 @@ TEST_F(ConditionsTest, ComparisonsFollowTheVariantRules) {
       case kGt: got = Gt(kernel, "OFFVALUE", c.constant); break;
       case kGe: got = Ge(kernel, "OFFVALUE", c.constant); break;
       case kLe: got = Le(kernel, "OFFVALUE", c.constant); break;
+      case kLt: got = Lt(kernel, "OFFVALUE", c.constant); break;
     }
     EXPECT_EQ(got, c.expected);
   }
