@@ -8,6 +8,7 @@
 #include "commands/index_variables.hpp"
 #include "commands/parameter_commands.hpp"
 #include "commands/parameter_map.hpp"
+#include "commands/variable_arrays.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::commands {
@@ -17,6 +18,7 @@ inline constexpr std::array kParts{
     kParameterCommandItems,
     kParameterMapItems,
     kIndexVariableItems,
+    kVariableArrayItems,
 };
 
 }  // namespace tarvelo::commands

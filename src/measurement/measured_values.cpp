@@ -1,0 +1,164 @@
+#include "measurement/measured_values.hpp"
+
+#include <string_view>
+
+#include "frame/methods.hpp"
+#include "frame/variable_attrs.hpp"
+#include "measurement/unit_selection.hpp"
+
+namespace tarvelo::measurement {
+
+using namespace frame;  // the attribute vocabulary
+
+namespace {
+
+// What distinguishes one measured value from another.
+struct MeasuredValue {
+  std::string_view label;
+  UnitTable unit;
+  std::string_view format;
+  bool non_negative;  // a density cannot be negative: its range starts at 0
+};
+
+constexpr MeasuredValue kMassFlow{"|en|MASS FLOW|de|MASSEFLUSS|fr|DEBIT MASSIQUE|it|PORTATA MASSICA",
+                                  UnitTable::kMassFlow, "5.4f", false};
+constexpr MeasuredValue kVolumeFlow{"|en|VOLUME FLOW|de|VOLUMENFLUSS|fr|DEBIT VOLUMIQUE|it|PORTATA VOLUMETR",
+                                    UnitTable::kVolumeFlow, "5.4f", false};
+constexpr MeasuredValue kCorrectedVolumeFlow{
+    "|en|COR. VOLUME FLOW|de|NORMVOLUMENFLUSS|fr|DEBIT VOLUME STD|it|PORTATA VOL.STD.",
+    UnitTable::kCorrectedVolumeFlow, "5.4f", false};
+constexpr MeasuredValue kDensity{"|en|DENSITY|de|DICHTE|fr|DENSITE|it|DENSITA", UnitTable::kDensity, "5.4f", true};
+constexpr MeasuredValue kReferenceDensity{"|en|REF. DENSITY|de|NORMDICHTE|fr|DENSITE NORMEE|it|DENSITA RIFERIM.",
+                                          UnitTable::kReferenceDensity, "5.4f", true};
+// The French part comes first, as the device description stores it.
+constexpr MeasuredValue kTemperature{"|fr|TEMPERATURE|it|TEMPERATURA|en|TEMPERATURE|de|TEMPERATUR",
+                                     UnitTable::kTemperature, "5.1f", false};
+constexpr MeasuredValue kDynamicViscosity{"|en|DYN.VISCOSITY|de|DYN. VISKOSIT.|fr|DYN.VISCOSITY|it|DYN.VISCOSITY",
+                                          UnitTable::kViscosity, "5.4f", false};
+constexpr MeasuredValue kKinematicViscosity{
+    "|en|KIN.VISCOSITY|de|KIN. VISKOSIT.|fr|KIN.VISCOSITY|it|KIN.VISCOSITY", UnitTable::kKinematicViscosity,
+    "5.4f", false};
+
+// Everything after the validity: the device measures the value, so it is read only whatever the access
+// state, and its unit text is chosen afresh on every request.
+Ref<IHartVariable> MeasuredValueAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj,
+                                      const MeasuredValue& value) {
+  SetClasses(kernel, model, obj, {2, 9});
+  SetLabel(obj, value.label);
+  ReadOnlyHandling(kernel, model, obj);
+  SelectUnitText(kernel, obj, value.unit);
+  FloatType(obj, {.format = value.format,
+                  .range = value.non_negative ? Range{.min = 0, .max = 1e21} : FullFloatRange()});
+  return obj;
+}
+
+bool HasViscosityOption(KernelArg kernel) { return Eq(kernel, "VERSIONINFOFCHIPVISCOSITY", 1); }
+
+Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  return obj;
+}
+
+// The attributes of a viscosity are filled whatever the option gives.
+Ref<IHartVariable> ValidWithViscosityOption(KernelArg kernel, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  SetValidity(obj, HasViscosityOption(kernel));
+  return obj;
+}
+
+}  // namespace
+
+Ref<IHartVariable> ComputeVarAttrs_MEASVARMASSFLOW(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  return MeasuredValueAttrs(kernel, model, obj, kMassFlow);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_MEASVARVOLFLOW(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  return MeasuredValueAttrs(kernel, model, obj, kVolumeFlow);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_MEASVARSTDVOLFLOW(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  return MeasuredValueAttrs(kernel, model, obj, kCorrectedVolumeFlow);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_MEASVARDENSITY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  return MeasuredValueAttrs(kernel, model, obj, kDensity);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_MEASVARSTDDENSITY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  return MeasuredValueAttrs(kernel, model, obj, kReferenceDensity);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_MEASVARTEMPERATURE(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  return MeasuredValueAttrs(kernel, model, obj, kTemperature);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_MEASVARDYNVISCOSITY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  ValidWithViscosityOption(kernel, obj);
+  return MeasuredValueAttrs(kernel, model, obj, kDynamicViscosity);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_MEASVARKINVISCOSITY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  ValidWithViscosityOption(kernel, obj);
+  return MeasuredValueAttrs(kernel, model, obj, kKinematicViscosity);
+}
+
+Ref<IHartVariable> ComputeVarValidity_MEASVARMASSFLOW(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
+  return AlwaysValid(obj);
+}
+Ref<IHartVariable> ComputeVarValidity_MEASVARVOLFLOW(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
+  return AlwaysValid(obj);
+}
+Ref<IHartVariable> ComputeVarValidity_MEASVARSTDVOLFLOW(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
+  return AlwaysValid(obj);
+}
+Ref<IHartVariable> ComputeVarValidity_MEASVARDENSITY(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
+  return AlwaysValid(obj);
+}
+Ref<IHartVariable> ComputeVarValidity_MEASVARSTDDENSITY(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
+  return AlwaysValid(obj);
+}
+Ref<IHartVariable> ComputeVarValidity_MEASVARTEMPERATURE(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
+  return AlwaysValid(obj);
+}
+Ref<IHartVariable> ComputeVarValidity_MEASVARDYNVISCOSITY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return ValidWithViscosityOption(kernel, obj);
+}
+Ref<IHartVariable> ComputeVarValidity_MEASVARKINVISCOSITY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return ValidWithViscosityOption(kernel, obj);
+}
+
+// The DIGITAL_VALUE of the OFF device variable: no unit, no range, only the default formats, and its
+// validity is whatever the host holds.
+Ref<IHartVariable> ComputeVarAttrs_OFFVALUE(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  SetClasses(kernel, model, obj, {12});
+  SetLabel(obj, "|en|OffValue");
+  ReadOnlyHandling(kernel, model, obj);
+  FloatType(obj);
+  return obj;
+}
+
+Ref<IHartVariable> ComputeVarValidity_OFFVALUE(KernelArg, ModelArg, Ref<IHartVariable>& obj) { return obj; }
+
+// Registered, but no menu or action list names it; its result is not used.
+void ExecuteMethodBody_SetFloatValToZero(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
+                                         bool& in_abort) {
+  MethodRun run(kernel, model, name, obj, in_abort);
+  run.Begin();
+  static_cast<void>(run->FloatFunction(0));
+}
+
+Ref<IHartMethod> ComputeMethodAttrs_SetFloatValToZero(KernelArg kernel, ModelArg model, Ref<IHartMethod>& obj) {
+  obj->put_Label("SetFloatValToZero");
+  SetMethodClass(kernel, model, obj, 8);
+  return obj;
+}
+
+Ref<IHartMethod> ComputeMethodValidity_SetFloatValToZero(KernelArg, ModelArg, Ref<IHartMethod>& obj) { return obj; }
+
+}  // namespace tarvelo::measurement
