@@ -53,7 +53,6 @@ constexpr Names<5> kProc21ReadOnly{"PROCPARAZEROPOINT", "PROCPARADENSITYADJMODE"
 constexpr Names<6> kSens29ReadOnly{"SENSCORIOLISPARAC0", "SENSCORIOLISPARAC1", "SENSCORIOLISPARAC2",
                                    "SENSCORIOLISPARAC3", "SENSCORIOLISPARAC4", "SENSCORIOLISPARAC5"};
 constexpr Names<1> kDens9ReadOnly{"DENSITYPARAREFTEMP"};
-constexpr Names<1> kBatch163LeftOut{"BATCHINGRSTBATCHCYCLE"};
 constexpr Names<1> kBatch163ReadOnly{"BATCHINGSTARTSTOP"};
 constexpr Names<1> kMaint5ReadOnly{"MAINTENANCEREFCONDUSER"};
 constexpr Names<1> kMaint10ReadOnly{"MAINTENANCEDOACQUISITION"};
@@ -90,7 +89,8 @@ constexpr std::array<TwinRule, 28> kTwinRules{{
     {"procParaBlock21_Menu", kProc21LeftOut, kProc21ReadOnly},
     {"sensParaBlock29_Menu", {}, kSens29ReadOnly},
     {"densityParaBlock9_Menu", {}, kDens9ReadOnly},
-    {"batchingBlock163_Menu", kBatch163LeftOut, kBatch163ReadOnly},
+    // The batching block keeps its cycle reset offline; only the start is read-only there.
+    {"batchingBlock163_Menu", {}, kBatch163ReadOnly},
     {"maintenanceBlock5_Menu", {}, kMaint5ReadOnly},
     {"maintenanceBlock10_Menu", {}, kMaint10ReadOnly},
     {"supervisionBlock5_Menu", {}, kSuper5ReadOnly},

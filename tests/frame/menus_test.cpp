@@ -336,7 +336,7 @@ TEST(OfflineTwinRulesTest, TableRows) {
       {"procParaBlock21_Menu", "PROCPARADENSITYSETVAL2", false, true},
       {"sensParaBlock29_Menu", "SENSCORIOLISPARAC5", false, true},
       {"densityParaBlock9_Menu", "DENSITYPARAREFTEMP", false, true},
-      {"batchingBlock163_Menu", "BATCHINGRSTBATCHCYCLE", true, false},
+      {"batchingBlock163_Menu", "BATCHINGRSTBATCHCYCLE", false, false},
       {"batchingBlock163_Menu", "BATCHINGSTARTSTOP", false, true},
       {"maintenanceBlock10_Menu", "MAINTENANCEDOACQUISITION", false, true},
       {"supervisionBlock5_Menu", "SUPERVISIONCATEGORYPROCERROR", false, true},
