@@ -1,0 +1,162 @@
+#include "current_outputs/symmetry.hpp"
+
+#include <string>
+
+#include "frame/enumerations.hpp"
+#include "frame/methods.hpp"
+#include "frame/variable_attrs.hpp"
+
+namespace tarvelo::current_outputs {
+
+using namespace frame;  // the attribute vocabulary
+
+namespace {
+
+// SYMMETRY needs a range on one side of zero; an end at exactly 0 fits either side.
+bool RangeOnOneSide(float low, float high) {
+  return Any({All({low <= 0.0f, high <= 0.0f}), All({low >= 0.0f, high >= 0.0f})});
+}
+
+// Output 1 tests its range inline, on the values as the host holds them; outputs 2 and 3 offer
+// SYMMETRY on the flag their pre-edit method leaves.
+bool SymmetryOffered(KernelArg k, int n) {
+  if (n == 1) {
+    return Any({All({Le(k, "CURROUTPASSIGNEDVAL04MA1", 0), Le(k, "CURROUTPASSIGNEDVAL20MA1", 0)}),
+                All({Ge(k, "CURROUTPASSIGNEDVAL04MA1", 0), Ge(k, "CURROUTPASSIGNEDVAL20MA1", 0)})});
+  }
+  return Eq(k, ItemOf("is_Curr", n) + "Symmetry", 1);
+}
+
+Ref<IHartVariable> MeasuringMode(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
+  SetValidity(obj, true);
+  SetValidity(obj, OutputAssigned(k, n));
+  SetClasses(k, model, obj, {2});
+  SetLabel(obj, "|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA");
+  LockDependentHandling(k, model, obj);
+  if (n != 1) {
+    const std::string method = ItemOf("IsCurr", n) + "Symmetry";
+    PreEditActions(obj, {method});
+  }
+  EnumeratedType(obj, 1,
+                 {Entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD"),
+                  When([&] { return SymmetryOffered(k, n); },
+                       {Entry(1, "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO")}),
+                  Entry(2, "|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE")});
+  return obj;
+}
+
+Ref<IHartVariable> MeasuringModeValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
+  SetValidity(obj, true);
+  SetValidity(obj, OutputAssigned(k, n));
+  return obj;
+}
+
+// A local flag of the host: neither validity nor handling is ours to set.
+Ref<IHartVariable> SymmetryFlag(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
+  SetClasses(k, model, obj, {12});
+  SetLabel(obj, "|en|" + ItemOf("is_Curr", n) + "Symmetry");
+  UnsignedType(obj);
+  return obj;
+}
+
+void CommunicationHandling(const MethodRun& run) {
+  run->SetCommErrorAction(0);
+  run->SetDeviceStatusAction(255, 0);
+  run->SetXmtrCommErrorAction(0);
+  run->SetXmtrStatusAction(255, 0);
+}
+
+}  // namespace
+
+void RunSymmetryTest(const SymmetryTest& test, KernelArg kernel, ModelArg model, std::string& name,
+                     Ref<IHartMethod>& obj, bool& in_abort) {
+  MethodRun run(kernel, model, name, obj, in_abort);
+  run.NewLocal(3);  // the status buffer every checking method carries; the test never sends a command
+  run.Begin();
+  const std::string flag(test.flag);
+  run->AssignUnsigned(flag, 1);
+  CommunicationHandling(run);
+  const bool absent = test.present != nullptr && !test.present(run.services());
+  if (!absent) {
+    std::int32_t result = 1;
+    if (test.qualifies(run.services())) {
+      const auto low = static_cast<float>(run->FloatValue(std::string(test.low)));
+      const auto high = static_cast<float>(run->FloatValue(std::string(test.high)));
+      result = RangeOnOneSide(low, high) ? 1 : 0;
+    }
+    run->AssignUnsigned(flag, result);
+  }
+  run->SaveValues();
+  CommunicationHandling(run);
+}
+
+namespace {
+
+bool CurrentOutput2Assigned(const Ref<IHartMethodServices>& services) {
+  return services->IntegerValue("CURROUTPASSIGN2") != 0;
+}
+bool CurrentOutput3Assigned(const Ref<IHartMethodServices>& services) {
+  return services->IntegerValue("CURROUTPASSIGN3") != 0;
+}
+
+constexpr SymmetryTest kCurrentOutput2{"is_Curr2Symmetry", nullptr, CurrentOutput2Assigned,
+                                       "CURROUTPASSIGNEDVAL04MA2", "CURROUTPASSIGNEDVAL20MA2"};
+constexpr SymmetryTest kCurrentOutput3{"is_Curr3Symmetry", nullptr, CurrentOutput3Assigned,
+                                       "CURROUTPASSIGNEDVAL04MA3", "CURROUTPASSIGNEDVAL20MA3"};
+
+}  // namespace
+
+Ref<IHartVariable> ComputeVarAttrs_CURROUTPMEASURINGMODE1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return MeasuringMode(kernel, model, obj, 1);
+}
+Ref<IHartVariable> ComputeVarValidity_CURROUTPMEASURINGMODE1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuringModeValidity(kernel, obj, 1);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_CURROUTPMEASURINGMODE2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return MeasuringMode(kernel, model, obj, 2);
+}
+Ref<IHartVariable> ComputeVarValidity_CURROUTPMEASURINGMODE2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuringModeValidity(kernel, obj, 2);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_CURROUTPMEASURINGMODE3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return MeasuringMode(kernel, model, obj, 3);
+}
+Ref<IHartVariable> ComputeVarValidity_CURROUTPMEASURINGMODE3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuringModeValidity(kernel, obj, 3);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_is_Curr2Symmetry(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return SymmetryFlag(kernel, model, obj, 2);
+}
+Ref<IHartVariable> ComputeVarValidity_is_Curr2Symmetry(KernelArg, ModelArg, Ref<IHartVariable>& obj) { return obj; }
+
+Ref<IHartVariable> ComputeVarAttrs_is_Curr3Symmetry(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return SymmetryFlag(kernel, model, obj, 3);
+}
+Ref<IHartVariable> ComputeVarValidity_is_Curr3Symmetry(KernelArg, ModelArg, Ref<IHartVariable>& obj) { return obj; }
+
+void ExecuteMethodBody_IsCurr2Symmetry(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
+                                   bool& in_abort) {
+  RunSymmetryTest(kCurrentOutput2, kernel, model, name, obj, in_abort);
+}
+Ref<IHartMethod> ComputeMethodAttrs_IsCurr2Symmetry(KernelArg kernel, ModelArg model, Ref<IHartMethod>& obj) {
+  obj->put_Label("IsCurr2Symmetry");
+  SetMethodClass(kernel, model, obj, 8);
+  return obj;
+}
+Ref<IHartMethod> ComputeMethodValidity_IsCurr2Symmetry(KernelArg, ModelArg, Ref<IHartMethod>& obj) { return obj; }
+
+void ExecuteMethodBody_IsCurr3Symmetry(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
+                                   bool& in_abort) {
+  RunSymmetryTest(kCurrentOutput3, kernel, model, name, obj, in_abort);
+}
+Ref<IHartMethod> ComputeMethodAttrs_IsCurr3Symmetry(KernelArg kernel, ModelArg model, Ref<IHartMethod>& obj) {
+  obj->put_Label("IsCurr3Symmetry");
+  SetMethodClass(kernel, model, obj, 8);
+  return obj;
+}
+Ref<IHartMethod> ComputeMethodValidity_IsCurr3Symmetry(KernelArg, ModelArg, Ref<IHartMethod>& obj) { return obj; }
+
+}  // namespace tarvelo::current_outputs

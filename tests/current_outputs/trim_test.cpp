@@ -1,0 +1,159 @@
+// The D/A trim: trim point and meter value, the trim dialog and its cancel path.
+#include "current_outputs/trim.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/host_doubles.hpp"
+#include "current_view.hpp"
+
+namespace tarvelo::current_outputs {
+namespace {
+
+using namespace testview;  // NOLINT(google-build-using-namespace)
+using platform::MakeRef;
+using refhost::ReferenceHost;
+using testing_support::Calls;
+
+// The services called, without their arguments; and the full calls that contain `part`.
+std::vector<std::string> Services(const ReferenceHost& host) {
+  std::vector<std::string> names;
+  for (const auto& call : Calls(host)) names.push_back(call.substr(0, call.find('(')));
+  return names;
+}
+bool Called(const ReferenceHost& host, const std::string& part) {
+  for (const auto& call : Calls(host)) {
+    if (call.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class TrimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.InitAll();
+    host.SetValue("HMISTATELOCKING", Int(2));
+    host.SetValue("CURROUTPASSIGN1", Int(2));
+    Slots(host, 255, 255);
+  }
+  ReferenceHost host{MakeRef<frame::DDDataModel>()};
+};
+
+const std::vector<std::string> kOpening{"BeginMethod", "SetDeviceStatusAction", "SetCommErrorAction",
+                                        "SetXmtrStatusAction", "SetXmtrCommErrorAction", "AssignInteger",
+                                        "SendCommand", "Aborted", "IntegerValue"};
+const std::vector<std::string> kDialog{"ResolveText", "SetLocals", "Acknowledge", "Aborted"};
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+TEST_F(TrimTest, SelectionOffShowsTheNoteOnly) {
+  host.SetValue("CURROUTPADJSEL1", Int(0));
+  host.ExecuteMethod("TrimmCurrOutp1");
+  EXPECT_EQ(Services(host), Join({kOpening, kDialog, {"IntegerValue", "IntegerValue"}}));
+  EXPECT_TRUE(Called(host, "SendCommand(Long 174)"));
+  EXPECT_FALSE(Called(host, "SendCommand(Long 175)"));
+  EXPECT_TRUE(Called(host, "NOTE-Loop may be returned to automatic control"));
+}
+
+TEST_F(TrimTest, TrimPointsPresetTheMeterValueAndWriteIt) {
+  for (int point : {1, 2}) {
+    SCOPED_TRACE(point);
+    host.ClearTranscript();
+    host.SetValue("CURROUTPADJSEL2", Int(point));
+    host.Script().answers = {"20.25"};
+    host.ExecuteMethod("TrimmCurrOutp2");
+    const std::vector<std::string> point_steps =
+        Join({kDialog, {"AddAbortMethod"}, kDialog, {"AssignFloat", "ResolveText", "SetLocals",
+                                                     "GetDeviceVariableValue", "Aborted", "AssignInteger",
+                                                     "SendCommand", "Aborted"}});
+    if (point == 1) {
+      EXPECT_EQ(Services(host), Join({kOpening, {"IntegerValue"}, point_steps, {"IntegerValue"}}));
+    } else {
+      EXPECT_EQ(Services(host), Join({kOpening, {"IntegerValue", "IntegerValue"}, point_steps}));
+    }
+    EXPECT_TRUE(Called(host, "AssignInteger(String \"varIdx11\", Integer 3183)"));
+    EXPECT_TRUE(Called(host, "SendCommand(Long 175)"));
+    EXPECT_TRUE(Called(host, "AddAbortMethod(String \"return_to_normal\""));
+    EXPECT_TRUE(Called(host, "WARN-Loop should be removed from automatic control"));
+    EXPECT_TRUE(Called(host, "Connect reference meter"));
+    EXPECT_TRUE(Called(host, "Enter meter value"));
+    EXPECT_TRUE(Called(host, point == 1 ? "AssignFloat(String \"CURROUTPADJVAL2\", Double 4"
+                                        : "AssignFloat(String \"CURROUTPADJVAL2\", Double 20"));
+  }
+}
+
+TEST_F(TrimTest, CancelAtConnectRunsReturnToNormalAndWritesNothing) {
+  host.SetValue("CURROUTPADJSEL3", Int(2));
+  host.Script().abort_at = 3;  // initial read, warning, connect
+  host.ExecuteMethod("TrimmCurrOutp3");
+  EXPECT_FALSE(Called(host, "SendCommand(Long 175)"));
+  EXPECT_TRUE(Called(host, "BeginMethod(String \"return_to_normal\")"));
+  EXPECT_TRUE(Called(host, "NOTE-Loop may be returned to automatic control"));
+  EXPECT_FALSE(Called(host, "Enter meter value"));
+}
+
+TEST_F(TrimTest, CancelBeforeTheAbortMethodIsQueuedEndsAtOnce) {
+  host.SetValue("CURROUTPADJSEL1", Int(1));
+  host.Script().abort_at = 2;  // at the warning
+  host.ExecuteMethod("TrimmCurrOutp1");
+  EXPECT_FALSE(Called(host, "return_to_normal"));
+  EXPECT_FALSE(Called(host, "Connect reference meter"));
+}
+
+TEST_F(TrimTest, OtherSelectionEndsAfterTheInitialRead) {
+  host.SetValue("CURROUTPADJSEL1", Int(3));
+  host.ExecuteMethod("TrimmCurrOutp1");
+  EXPECT_EQ(Services(host), Join({kOpening, {"IntegerValue", "IntegerValue"}}));
+}
+
+TEST_F(TrimTest, SelectionAndMeterValueOnlyInServiceAccess) {
+  struct Case {
+    int state, assign, selection;
+    bool selection_valid, value_valid;
+  };
+  const Case cases[] = {{2, 2, 1, true, true},   {2, 2, 0, true, false},  {1, 2, 1, false, false},
+                        {3, 2, 1, false, false}, {2, 0, 1, false, false}, {0, 2, 2, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.state) + "/" + std::to_string(c.assign) + "/" + std::to_string(c.selection));
+    host.SetValue("HMISTATELOCKING", Int(c.state));
+    host.SetValue("CURROUTPASSIGN1", Int(c.assign));
+    host.SetValue("CURROUTPADJSEL1", Int(c.selection));
+    EXPECT_EQ(host.ComputeVarValidity("CURROUTPADJSEL1"), c.selection_valid);
+    EXPECT_EQ(host.ComputeVarValidity("CURROUTPADJVAL1"), c.value_valid);
+  }
+  Slots(host, 68, 68);
+  host.SetValue("HMISTATELOCKING", Int(2));
+  host.SetValue("CURROUTPASSIGN2", Int(2));
+  EXPECT_FALSE(host.ComputeVarValidity("CURROUTPADJSEL2"));
+}
+
+TEST_F(TrimTest, Attributes) {
+  auto selection = host.ComputeVarAttrs("CURROUTPADJSEL1");
+  EXPECT_EQ(Names(selection->get_PostEditActions()),
+            (std::vector<std::string>{"send_CURROUTPADJSEL1", "TrimmCurrOutp1"}));
+  EXPECT_EQ(Codes(selection), (std::vector<std::int32_t>{0, 1, 2}));
+  EXPECT_EQ(selection->get_Type()->get_EnumLimit(), 2);
+  auto value = host.ComputeVarAttrs("CURROUTPADJVAL1");
+  EXPECT_EQ(value->get_Unit(), "|en|mA");
+  EXPECT_EQ(value->get_Type()->get_DisplayFormat(), "5.4f");
+  auto trim = host.ComputeMethodAttrs("TrimmCurrOutp2");
+  EXPECT_EQ(trim->get_Label(), "TrimmCurrOutp2");
+  EXPECT_EQ(trim->get_Help().rfind("Digital to Analog Trim- Allows", 0), 0u);
+  for (int f = 0; f < 11; ++f) EXPECT_EQ(trim->get_Classes()->get_Flag(f), f == 8) << f;
+  EXPECT_EQ(host.ComputeMethodAttrs("return_to_normal")->get_Label(),
+            "Aborting return to normal|fr|Abandon retour norm|de|Abbruch Rückk. zu normal|kt|no-marumo-doni modosimasu");
+  for (int online : {0, 1}) {
+    host.SetValue("__KVX__DTM_is_online", Int(online));
+    EXPECT_EQ(host.ComputeMethodValidity("send_CURROUTPADJSEL3"), online > 0);
+    EXPECT_EQ(host.ComputeMethodAttrs("send_CURROUTPADJSEL3")->get_Label(), "SEND_TO_DEVICE11");
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo::current_outputs
