@@ -1,0 +1,196 @@
+#include "relay_outputs/limit_switch.hpp"
+
+#include <array>
+
+#include "frame/conditions.hpp"
+#include "frame/item_attrs.hpp"
+#include "frame/variable_attrs.hpp"
+
+namespace tarvelo::relay_outputs {
+
+using namespace frame;  // the attribute vocabulary
+using measurement::UnitTable;
+using platform::Variant;
+
+namespace {
+
+// One code of a totalizer unit table; a customer-defined code takes the text of `arbitrary`.
+struct TotalizerCode {
+  std::int16_t code;
+  std::string_view text;  // empty: customer-defined
+};
+
+constexpr TotalizerCode kMassCodes[] = {
+    {0, "|en|g"}, {1, "|en|kg"}, {2, "|en|t"}, {3, "|en|oz (US)"}, {4, "|en|lb"}, {5, "|en|ton"}, {6, {}},
+};
+
+// The totalizers show their fluid ounces as "ozf", unlike the device-wide volume unit.
+constexpr TotalizerCode kVolumeCodes[] = {
+    {0, "|en|cm³"},
+    {1, "|en|dm³"},
+    {2, "|en|m³"},
+    {3, "|en|ml"},
+    {4, "|en|l"},
+    {5, "|en|hl"},
+    {6, "|en|Ml MEGA"},
+    {7, "|en|cc"},
+    {8, "|en|af"},
+    {9, "|en|ft³"},
+    {10, "|en|ozf"},
+    {11, "|en|US gal"},
+    {12, "|en|US Mgal"},
+    {13, "|en|US bbl NORM.FL."},
+    {14, "|en|US bbl BEER"},
+    {15, "|en|US bbl PETROCH."},
+    {16, "|en|US bbl TANK"},
+    {17, "|en|imp.gal"},
+    {18, "|en|imp.Mgal"},
+    {19, "|en|imp.bbl BEER"},
+    {20, "|en|imp.bbl PETROCH."},
+    {21, {}},
+};
+
+constexpr TotalizerCode kCorrectedVolumeCodes[] = {
+    {0, "|en|Nl"},
+    {1, "|en|Nm³"},
+    {2, "|en|Sm³"},
+    {3, "|en|Scf"},
+};
+
+// Reads `variable` once and maps its code through `codes`.
+std::optional<std::string> TotalizerCodeText(KernelArg kernel, std::string_view variable,
+                                             std::span<const TotalizerCode> codes, std::string_view arbitrary) {
+  const Variant code = ValueOf(kernel, variable);
+  for (const TotalizerCode& c : codes) {
+    if (!platform::Equal(code, Variant::Integer(c.code))) continue;
+    if (c.text.empty()) return ArbitraryUnitText(kernel, arbitrary);
+    return std::string(c.text);
+  }
+  return std::nullopt;
+}
+
+// The unit variables of one totalizer.
+struct TotalizerUnits {
+  std::string_view assignment;
+  std::string_view mass;
+  std::string_view volume;
+  std::string_view corrected_volume;
+};
+constexpr std::array<TotalizerUnits, 3> kTotalizers{{
+    {"TOTASSIGN1", "TOTUNITMASS1", "TOTUNITVOL1", "TOTUNITSTDVOL1"},
+    {"TOTASSIGN2", "TOTUNITMASS2", "TOTUNITVOL2", "TOTUNITSTDVOL2"},
+    {"TOTASSIGN3", "TOTUNITMASS3", "TOTUNITVOL3", "TOTUNITSTDVOL3"},
+}};
+
+// The limit codes in ascending order. Flow direction (6) stands first: the switch-off side leaves it out,
+// since a flow direction has no switch-off threshold of its own.
+constexpr AssignedUnit kOnOffUnits[] = {
+    TableUnit(6, UnitTable::kMassFlow),
+    TableUnit(7, UnitTable::kMassFlow),
+    TableUnit(8, UnitTable::kVolumeFlow),
+    TableUnit(14, UnitTable::kCorrectedVolumeFlow),
+    TableUnit(15, UnitTable::kDensity),
+    TableUnit(16, UnitTable::kReferenceDensity),
+    TableUnit(17, UnitTable::kTemperature),
+    TotalizerUnit(19, 1),
+    TotalizerUnit(20, 2),
+    TotalizerUnit(21, 3),
+    TableUnit(30, UnitTable::kMassFlow),
+    TextUnit(31, "|en|%"),
+    TableUnit(32, UnitTable::kVolumeFlow),
+    TextUnit(33, "|en|%"),
+    TableUnit(34, UnitTable::kCorrectedVolumeFlow),
+    TableUnit(35, UnitTable::kMassFlow),
+    TextUnit(36, "|en|%"),
+    TableUnit(37, UnitTable::kVolumeFlow),
+    TextUnit(38, "|en|%"),
+    TableUnit(39, UnitTable::kCorrectedVolumeFlow),
+    TextUnit(40, "|en|%"),
+    TextUnit(41, "|en|°BAUME"),
+    TextUnit(42, "|en|°BAUME"),
+    TextUnit(43, "|en|°API"),
+    TextUnit(44, "|en|°PLATO"),
+    TextUnit(45, "|en|°BALLING"),
+    TextUnit(46, "|en|°BRIX"),
+    ConcentrationUnit(47),
+    TableUnit(84, UnitTable::kMassFlow),
+    TextUnit(85, "|en|%"),
+    TextUnit(86, "|en|%"),
+    TableUnit(87, UnitTable::kTemperature),
+    TextUnit(88, "|en|%"),
+    TextUnit(89, "|en|%"),
+    TableUnit(90, UnitTable::kViscosity),
+    TableUnit(91, UnitTable::kKinematicViscosity),
+};
+
+}  // namespace
+
+std::optional<std::string> TotalizerUnitText(KernelArg kernel, int totalizer) {
+  const TotalizerUnits& t = kTotalizers.at(static_cast<std::size_t>(totalizer - 1));
+  const Variant assignment = ValueOf(kernel, t.assignment);
+  if (platform::Equal(assignment, Constant(1).value)) {
+    return TotalizerCodeText(kernel, t.mass, kMassCodes, "SYSUNITARBITRARYMASS");
+  }
+  if (platform::Equal(assignment, Constant(2).value)) {
+    return TotalizerCodeText(kernel, t.volume, kVolumeCodes, "SYSUNITARBITRARYVOL");
+  }
+  return TotalizerCodeText(kernel, t.corrected_volume, kCorrectedVolumeCodes, {});
+}
+
+std::optional<std::string> AssignedUnitText(KernelArg kernel, const Variant& code, std::span<const AssignedUnit> rows) {
+  for (const AssignedUnit& row : rows) {
+    if (!platform::Equal(code, Variant::Integer(row.code))) continue;
+    switch (row.source) {
+      case AssignedUnit::Source::kTable:
+        return measurement::MatchUnitText(kernel, row.table);
+      case AssignedUnit::Source::kText:
+        return std::string(row.text);
+      case AssignedUnit::Source::kConcentration:
+        return ArbitraryUnitText(kernel, "SYSUNITARBITRARYCONC");
+      case AssignedUnit::Source::kTotalizer:
+        return TotalizerUnitText(kernel, row.totalizer);
+    }
+  }
+  return std::nullopt;
+}
+
+bool LimitAssigned(KernelArg kernel, std::string_view assignment, SwitchSide side) {
+  const int first = side == SwitchSide::kOn ? 6 : 7;
+  return Any({All({Ge(kernel, assignment, first), Le(kernel, assignment, 21)}),
+              All({Ge(kernel, assignment, 30), Le(kernel, assignment, 91)})});
+}
+
+void OnOffValueUnit(KernelArg kernel, const Ref<IHartVariable>& obj, const SwitchValue& value) {
+  SetUnit(obj, "");
+  if (!value.present(kernel)) {
+    SetUnit(obj, "");
+    return;
+  }
+  const std::span<const AssignedUnit> rows = value.side == SwitchSide::kOn
+                                                 ? std::span<const AssignedUnit>(kOnOffUnits)
+                                                 : std::span<const AssignedUnit>(kOnOffUnits).subspan(1);
+  if (auto text = AssignedUnitText(kernel, ValueOf(kernel, value.assignment), rows)) SetUnit(obj, *text);
+}
+
+Ref<IHartVariable> SwitchValueValidity(KernelArg kernel, Ref<IHartVariable>& obj, const SwitchValue& value) {
+  SetValidity(obj, true);
+  SetValidity(obj, If(value.present(kernel), [&] {
+                if (value.mode.empty()) return LimitAssigned(kernel, value.assignment, value.side);
+                return All({Eq(kernel, value.mode, 2), LimitAssigned(kernel, value.assignment, value.side)});
+              }));
+  return obj;
+}
+
+Ref<IHartVariable> SwitchValueAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj,
+                                    const SwitchValue& value) {
+  SwitchValueValidity(kernel, obj, value);
+  SetClasses(kernel, model, obj, {2});
+  SetLabel(obj, value.side == SwitchSide::kOn ? kSwitchOnLabel : kSwitchOffLabel);
+  LockDependentHandling(kernel, model, obj);
+  PostEditActions(obj, {"give_update_notice"});
+  OnOffValueUnit(kernel, obj, value);
+  FloatType(obj, {.format = "5.4f", .range = FullFloatRange()});
+  return obj;
+}
+
+}  // namespace tarvelo::relay_outputs

@@ -1,0 +1,108 @@
+// What the limit-switch outputs share: the relays and the pulse/frequency outputs in status mode.
+//
+// Both watch a value chosen by an assignment code from one common numbering and switch at two
+// thresholds entered in that value's unit. The unit follows the assignment code (the on/off value unit
+// rule); the thresholds exist while the output is present and its assignment is a limit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "frame/procedures.hpp"
+#include "measurement/unit_selection.hpp"
+#include "platform/variant.hpp"
+
+namespace tarvelo::relay_outputs {
+
+using frame::KernelArg;
+using frame::ModelArg;
+using host::IHartVariable;
+using platform::Ref;
+
+// ---- Units by assignment code ----
+
+// Where the unit of one assignment code comes from.
+struct AssignedUnit {
+  enum class Source {
+    kTable,          // a unit table over its unit variable
+    kText,           // a fixed text
+    kConcentration,  // the customer's concentration unit (SYSUNITARBITRARYCONC)
+    kTotalizer,      // the unit of totalizer `totalizer`
+  };
+  std::int16_t code;
+  Source source;
+  measurement::UnitTable table = measurement::UnitTable::kMassFlow;
+  std::string_view text{};
+  int totalizer = 0;
+};
+
+constexpr AssignedUnit TableUnit(std::int16_t code, measurement::UnitTable table) {
+  return {code, AssignedUnit::Source::kTable, table, {}, 0};
+}
+constexpr AssignedUnit TextUnit(std::int16_t code, std::string_view text) {
+  return {code, AssignedUnit::Source::kText, measurement::UnitTable::kMassFlow, text, 0};
+}
+constexpr AssignedUnit ConcentrationUnit(std::int16_t code) {
+  return {code, AssignedUnit::Source::kConcentration, measurement::UnitTable::kMassFlow, {}, 0};
+}
+constexpr AssignedUnit TotalizerUnit(std::int16_t code, int totalizer) {
+  return {code, AssignedUnit::Source::kTotalizer, measurement::UnitTable::kMassFlow, {}, totalizer};
+}
+
+// The unit of the first row whose code equals `code` (rows compared in their order); nullopt when no
+// row names the code or the row's unit variable holds a code outside its table.
+std::optional<std::string> AssignedUnitText(KernelArg kernel, const platform::Variant& code,
+                                            std::span<const AssignedUnit> rows);
+
+// The unit of a totalizer's sums: its mass unit while it totalizes mass flow (1), its volume unit
+// while volume flow (2), its corrected volume unit for anything else.
+std::optional<std::string> TotalizerUnitText(KernelArg kernel, int totalizer);
+
+// ---- Switch values ----
+
+enum class SwitchSide { kOn, kOff };
+
+inline constexpr std::string_view kSwitchOnLabel =
+    "|en|ON-VALUE|de|EINSCHALTPUNKT|fr|POINT ENCLENCH|it|VALORE ECCITAZ.";
+inline constexpr std::string_view kSwitchOffLabel =
+    "|en|OFF-VALUE|de|AUSSCHALTPUNKT|fr|POINT DECLENCH|it|VALORE DISECCIT.";
+
+// One switch value: the output's presence test, its operation mode variable (empty for relays, which
+// have no operation mode; a status output switches only in mode 2), its assignment variable, its side.
+struct SwitchValue {
+  bool (*present)(KernelArg);
+  std::string_view mode;
+  std::string_view assignment;
+  SwitchSide side;
+};
+
+// The assignment is a limit: 6 (flow direction, switch-on side only) or 7 to 21, or 30 to 91. Each
+// bound reads the assignment afresh.
+bool LimitAssigned(KernelArg kernel, std::string_view assignment, SwitchSide side);
+
+// The on/off value unit rule: empty; empty again while the output is absent; else the unit of its
+// assignment, whether or not the value is valid.
+void OnOffValueUnit(KernelArg kernel, const Ref<IHartVariable>& obj, const SwitchValue& value);
+
+// The attribute and validity procedures of a switch value.
+Ref<IHartVariable> SwitchValueAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj,
+                                    const SwitchValue& value);
+Ref<IHartVariable> SwitchValueValidity(KernelArg kernel, Ref<IHartVariable>& obj, const SwitchValue& value);
+
+// ---- Texts the relays and the status input share ----
+
+// A contact state: make or break contact, closed or open; the actual state and the simulated one.
+inline constexpr std::string_view kContactStates[] = {
+    "|en|MAKE CONT.CLOSED|de|SCHLIESS.GESCHL.|fr|CONT.TRAV.FERME|it|CONT.N.A. CHIUSO",
+    "|en|MAKE CONT. OPEN|de|SCHLIESSER OFFEN|fr|CONT.TRAV.OUVERT|it|CONT.N.A. APERTO",
+    "|en|BREAK CON.CLOSED|de|öFFNER GESCHL.|fr|CONT.REPO.FERME|it|CONT.N.C. CHIUSO",
+    "|en|BREAK CONT.OPEN|de|öFFNER OFFEN|fr|CONT.REPO.OUVERT|it|CONT.N.C. APERTO",
+};
+
+// The terminal pairs of a module, whichever slot holds it.
+inline constexpr std::string_view kTerminals[] = {"|en|26+ / 27-", "|en|24+ / 25-", "|en|22+ / 23-", "|en|20+ / 21-"};
+
+}  // namespace tarvelo::relay_outputs
