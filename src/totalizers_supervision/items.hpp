@@ -5,9 +5,32 @@
 #include <array>
 
 #include "frame/procedures.hpp"
+#include "totalizers_supervision/diagnostics_control.hpp"
+#include "totalizers_supervision/diagnostics_menus.hpp"
+#include "totalizers_supervision/diagnostics_values.hpp"
+#include "totalizers_supervision/error_assignment.hpp"
+#include "totalizers_supervision/supervision.hpp"
+#include "totalizers_supervision/supervision_menus.hpp"
+#include "totalizers_supervision/totalizer_assignment.hpp"
+#include "totalizers_supervision/totalizer_menus.hpp"
+#include "totalizers_supervision/totalizer_modes.hpp"
+#include "totalizers_supervision/totalizer_sums.hpp"
+#include "totalizers_supervision/value_collections.hpp"
 
 namespace tarvelo::totalizers_supervision {
 
-inline constexpr std::array<frame::SubsystemItems, 0> kParts{};
+inline constexpr std::array kParts{
+    kTotalizerAssignmentItems,
+    kTotalizerModeItems,
+    kTotalizerMenuItems,
+    kTotalizerSumItems,
+    kValueCollectionItems,
+    kErrorAssignmentItems,
+    kSupervisionItems,
+    kSupervisionMenuItems,
+    kDiagnosticsControlItems,
+    kDiagnosticValueItems,
+    kDiagnosticsMenuItems,
+};
 
 }  // namespace tarvelo::totalizers_supervision

@@ -1,0 +1,154 @@
+#include "totalizers_supervision/totalizer_sums.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/conditions.hpp"
+#include "frame/variable_attrs.hpp"
+#include "platform/variant.hpp"
+#include "totalizers_supervision/totalizer_units.hpp"
+
+namespace tarvelo::totalizers_supervision {
+
+using namespace frame;  // the attribute vocabulary
+
+namespace {
+
+constexpr std::string_view kLanguageTag = "|en|";
+
+// The unit variable that applies to totalizer n: read its assignment once and take the first of the
+// nine flows that equals it; OFF and unknown assignments have no unit.
+std::optional<TotalizedQuantity> SummedQuantity(KernelArg kernel, int n) {
+  const platform::Variant assignment = ValueOf(kernel, TotalizerItem("TOTASSIGN", n));
+  const TotalizedQuantity by_code[] = {TotalizedQuantity::kMass, TotalizedQuantity::kVolume,
+                                       TotalizedQuantity::kCorrectedVolume};
+  for (std::int16_t code = 1; code <= 9; ++code) {
+    if (platform::Equal(assignment, platform::Variant::Integer(code))) return by_code[(code - 1) % 3];
+  }
+  return std::nullopt;
+}
+
+// The overflow counts in units of 1e7: a fixed unit name gets "E7 " in front, while a name the user
+// chose stands as entered.
+std::string OverflowText(const TotalizerUnitText& unit) {
+  if (unit.customer_defined) return unit.text;
+  std::string text = unit.text;
+  if (text.starts_with(kLanguageTag)) text.insert(kLanguageTag.size(), "E7 ");
+  return text;
+}
+
+enum class Total { kSum, kOverflow };
+
+void TotalizerUnit(KernelArg kernel, const Ref<IHartVariable>& obj, int n, Total total) {
+  SetUnit(obj, "");
+  const auto quantity = SummedQuantity(kernel, n);
+  if (!quantity) return;
+  const auto unit = TotalizerUnitOf(kernel, *quantity, n);
+  if (!unit) return;
+  SetUnit(obj, total == Total::kSum ? unit->text : OverflowText(*unit));
+}
+
+bool Assigned(KernelArg kernel, int n) { return Ne(kernel, TotalizerItem("TOTASSIGN", n), 0); }
+
+// Service or administrator access, both readings evaluated.
+bool ServiceOrAdministrator(KernelArg kernel) { return Any({ServiceAccess(kernel), AdministratorAccess(kernel)}); }
+
+// A totalizer's totals may be preset by service staff.
+Ref<IHartVariable> TotalizerTotal(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n,
+                                  std::string_view label, Total total) {
+  SetValidity(obj, true);
+  SetValidity(obj, Assigned(kernel, n));
+  SetClasses(kernel, model, obj, {2, 9});
+  SetLabel(obj, label);
+  // Here the read flag comes before the access state is read.
+  ResetVarHandling(kernel, model, obj);
+  obj->put_Handling(host::kHandlingRead, true);
+  if (ServiceOrAdministrator(kernel)) obj->put_Handling(host::kHandlingWrite, true);
+  TotalizerUnit(kernel, obj, n, total);
+  FloatType(obj, {.format = total == Total::kSum ? "7.4f" : "7.0f", .range = FullFloatRange()});
+  return obj;
+}
+
+Ref<IHartVariable> InventoryTotal(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label,
+                                  std::string_view unit, std::string_view format) {
+  SetValidity(obj, true);
+  SetValidity(obj, ServiceOrAdministrator(kernel));
+  SetClasses(kernel, model, obj, {2, 9});
+  SetLabel(obj, label);
+  ReadOnlyHandling(kernel, model, obj);
+  SetUnit(obj, unit);
+  FloatType(obj, {.format = format, .range = FullFloatRange()});
+  return obj;
+}
+
+Ref<IHartVariable> ValidWhileAssigned(KernelArg kernel, Ref<IHartVariable>& obj, int n) {
+  SetValidity(obj, true);
+  SetValidity(obj, Assigned(kernel, n));
+  return obj;
+}
+
+constexpr std::string_view kOverflowLabel = "|en|OVERFLOW|de|ÜBERLAUF|fr|SUR DEBIT|it|SUPERAMENTO PORT";
+
+}  // namespace
+
+Ref<IHartVariable> ComputeVarAttrs_TOTSUM1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return TotalizerTotal(kernel, model, obj, 1, "|en|SUM 1|de|SUMME 1|fr|SUM 1|it|SOMMA 1", Total::kSum);
+}
+Ref<IHartVariable> ComputeVarValidity_TOTSUM1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return ValidWhileAssigned(kernel, obj, 1);
+}
+Ref<IHartVariable> ComputeVarAttrs_TOTOVERFLOW1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return TotalizerTotal(kernel, model, obj, 1, kOverflowLabel, Total::kOverflow);
+}
+Ref<IHartVariable> ComputeVarValidity_TOTOVERFLOW1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return ValidWhileAssigned(kernel, obj, 1);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_TOTSUM2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return TotalizerTotal(kernel, model, obj, 2, "|en|SUM 2|de|SUMME 2|fr|SUM 2|it|SOMMA 2", Total::kSum);
+}
+Ref<IHartVariable> ComputeVarValidity_TOTSUM2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return ValidWhileAssigned(kernel, obj, 2);
+}
+Ref<IHartVariable> ComputeVarAttrs_TOTOVERFLOW2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return TotalizerTotal(kernel, model, obj, 2, kOverflowLabel, Total::kOverflow);
+}
+Ref<IHartVariable> ComputeVarValidity_TOTOVERFLOW2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return ValidWhileAssigned(kernel, obj, 2);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_TOTSUM3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return TotalizerTotal(kernel, model, obj, 3, "|en|SUM 3|de|SUMME 3|fr|SUM 3|it|SOMMA 3", Total::kSum);
+}
+Ref<IHartVariable> ComputeVarValidity_TOTSUM3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return ValidWhileAssigned(kernel, obj, 3);
+}
+Ref<IHartVariable> ComputeVarAttrs_TOTOVERFLOW3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return TotalizerTotal(kernel, model, obj, 3, kOverflowLabel, Total::kOverflow);
+}
+Ref<IHartVariable> ComputeVarValidity_TOTOVERFLOW3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return ValidWhileAssigned(kernel, obj, 3);
+}
+
+Ref<IHartVariable> ComputeVarAttrs_TOTSUMINVENT(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return InventoryTotal(kernel, model, obj, "|en|SUM INVENTORY|de|SUMME INVENTAR|fr|TOTAL GENERAL|it|SOMMA INVENTARIO",
+                        "|en|kg", "7.4f");
+}
+Ref<IHartVariable> ComputeVarValidity_TOTSUMINVENT(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  SetValidity(obj, ServiceOrAdministrator(kernel));
+  return obj;
+}
+Ref<IHartVariable> ComputeVarAttrs_TOTOVERFLOWINVENT(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return InventoryTotal(kernel, model, obj,
+                        "|en|OVERFL. INVENT.|de|ÜBERLAUF INVENT.|fr|DEPASS.TOT.GEN.|it|SUPERAM.INVENT.", "|en|E7 kg",
+                        "7.0f");
+}
+Ref<IHartVariable> ComputeVarValidity_TOTOVERFLOWINVENT(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  SetValidity(obj, ServiceOrAdministrator(kernel));
+  return obj;
+}
+
+}  // namespace tarvelo::totalizers_supervision

@@ -1,0 +1,32 @@
+// The totalizers' own unit tables. Each totalizer picks its unit independently of the system units and
+// of the other totalizers; which of its three unit variables applies follows from what it sums.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/procedures.hpp"
+
+namespace tarvelo::totalizers_supervision {
+
+using frame::KernelArg;
+
+// The flow quantity a totalizer sums, and with it the unit variable that applies.
+enum class TotalizedQuantity { kMass, kVolume, kCorrectedVolume };
+
+// "TOTASSIGN2", "TOTUNITVOL3", ...: the item names of totalizer n.
+std::string TotalizerItem(const char* prefix, int n);
+std::string TotalizerUnitVariable(TotalizedQuantity quantity, int n);
+
+// A unit text as a value carries it: a fixed text, or the user's customer-defined unit name.
+struct TotalizerUnitText {
+  std::string text;
+  bool customer_defined = false;
+};
+
+// Reads totalizer n's unit variable for `quantity` once and gives the unit text of its code; a
+// customer-defined code reads the matching arbitrary-unit variable at that moment. nullopt for a code
+// outside the table.
+std::optional<TotalizerUnitText> TotalizerUnitOf(KernelArg kernel, TotalizedQuantity quantity, int n);
+
+}  // namespace tarvelo::totalizers_supervision
