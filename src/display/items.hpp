@@ -4,10 +4,23 @@
 
 #include <array>
 
+#include "display/access_state.hpp"
+#include "display/display_formats.hpp"
+#include "display/display_menus.hpp"
+#include "display/display_settings.hpp"
+#include "display/hundred_percent_values.hpp"
+#include "display/line_assignments.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::display {
 
-inline constexpr std::array<frame::SubsystemItems, 0> kParts{};
+inline constexpr std::array kParts{
+    kAccessStateItems,
+    kDisplaySettingItems,
+    kLineAssignmentItems,
+    kHundredPercentItems,
+    kLineDisplayItems,
+    kDisplayMenuItems,
+};
 
 }  // namespace tarvelo::display
