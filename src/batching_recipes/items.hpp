@@ -4,10 +4,18 @@
 
 #include <array>
 
+#include "batching_recipes/batch_control.hpp"
+#include "batching_recipes/compensation.hpp"
+#include "batching_recipes/input_format.hpp"
+#include "batching_recipes/menus.hpp"
+#include "batching_recipes/recipe_name_methods.hpp"
+#include "batching_recipes/recipes.hpp"
+#include "batching_recipes/running_batch.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::batching_recipes {
 
-inline constexpr std::array<frame::SubsystemItems, 0> kParts{};
+inline constexpr std::array kParts{kRecipeItems,       kRecipeNameMethodItems, kCompensationItems, kInputFormatItems,
+                                   kBatchControlItems, kRunningBatchItems,     kBatchingMenuItems};
 
 }  // namespace tarvelo::batching_recipes
