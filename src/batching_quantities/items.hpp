@@ -4,10 +4,17 @@
 
 #include <array>
 
+#include "batching_quantities/batch_limits.hpp"
+#include "batching_quantities/batch_quantities.hpp"
+#include "batching_quantities/progress_notes.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::batching_quantities {
 
-inline constexpr std::array<frame::SubsystemItems, 0> kParts{};
+inline constexpr std::array kParts{
+    frame::SubsystemItems{.variables = kBatchQuantityVariables},
+    frame::SubsystemItems{.variables = kBatchLimitVariables},
+    frame::SubsystemItems{.variables = kProgressNoteVariables},
+};
 
 }  // namespace tarvelo::batching_quantities

@@ -4,10 +4,19 @@
 
 #include <array>
 
+#include "batching_valves/close_valve1.hpp"
+#include "batching_valves/valve1_openings.hpp"
+#include "batching_valves/valve2_points.hpp"
+#include "batching_valves/valve3_points.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::batching_valves {
 
-inline constexpr std::array<frame::SubsystemItems, 0> kParts{};
+inline constexpr std::array kParts{
+    frame::SubsystemItems{.variables = kValve1OpeningVariables},
+    frame::SubsystemItems{.variables = kValve2PointVariables},
+    frame::SubsystemItems{.variables = kValve3PointVariables},
+    frame::SubsystemItems{.variables = kCloseValve1Variables},
+};
 
 }  // namespace tarvelo::batching_valves
