@@ -5,9 +5,30 @@
 #include <array>
 
 #include "frame/procedures.hpp"
+#include "pulse_frequency_outputs/channels.hpp"
+#include "pulse_frequency_outputs/frequency_assignment.hpp"
+#include "pulse_frequency_outputs/frequency_settings.hpp"
+#include "pulse_frequency_outputs/menus.hpp"
+#include "pulse_frequency_outputs/pulse_output.hpp"
+#include "pulse_frequency_outputs/scale_values.hpp"
+#include "pulse_frequency_outputs/status_assignment.hpp"
+#include "pulse_frequency_outputs/status_switching.hpp"
+#include "pulse_frequency_outputs/status_values.hpp"
+#include "pulse_frequency_outputs/symmetry.hpp"
 
 namespace tarvelo::pulse_frequency_outputs {
 
-inline constexpr std::array<frame::SubsystemItems, 0> kParts{};
+inline constexpr std::array kParts{
+    kChannelItems,
+    kFrequencyAssignmentItems,
+    kFrequencySettingItems,
+    kPulseOutputItems,
+    kStatusAssignmentItems,
+    kStatusSwitchingItems,
+    kSymmetryItems,
+    kPulseFrequencyMenuItems,
+    kScaleValueItems,
+    kStatusValueItems,
+};
 
 }  // namespace tarvelo::pulse_frequency_outputs
