@@ -3,18 +3,30 @@
 #include "batching_quantities/quantity_unit.hpp"
 #include "batching_recipes/recipe_rules.hpp"
 #include "batching_valves/valve_point.hpp"
+#include "frame/conditions.hpp"
 #include "frame/variable_attrs.hpp"
 
 namespace tarvelo::batching_valves {
 
 using namespace frame;  // the attribute vocabulary
 
-// Offered while the device has batching and the selected recipe is in use, like every other value of
-// the running batch: a device without the batching function has no running batch, whichever recipe the
-// selector names.
+namespace {
+
+bool SelectedAndInUse(KernelArg kernel, int recipe) {
+  return All({Eq(kernel, "BATCHINGBATCHSELECTOR", recipe - 1),
+              Ne(kernel, batching_recipes::RecipeItem("BATCHINGASSIGN", recipe), 0)});
+}
+
+}  // namespace
+
+// Offered while the selected recipe is in use. This item's own condition tests the batching option in
+// the recipe-1 term only: with recipe 2 to 6 selected and in use it holds whatever the option says.
 Ref<IHartVariable> ComputeVarValidity_BATCHINGCLOSEVALVE1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  SetValidity(obj, batching_recipes::CurrentBatchValid(kernel));
+  SetValidity(obj, Any({All({Eq(kernel, "BATCHINGBATCHSELECTOR", 0), Ne(kernel, "BATCHINGASSIGN1", 0),
+                             Eq(kernel, "VERSIONINFOFCHIPBATCHFCT", 1)}),
+                        SelectedAndInUse(kernel, 2), SelectedAndInUse(kernel, 3), SelectedAndInUse(kernel, 4),
+                        SelectedAndInUse(kernel, 5), SelectedAndInUse(kernel, 6)}));
   return obj;
 }
 

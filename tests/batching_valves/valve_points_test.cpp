@@ -244,8 +244,9 @@ TEST_F(ValvePointsTest, CloseValve1IsValidWhileTheSelectedRecipeIsInUse) {
       {"selected recipe off", 1, 3, 0, false},
       {"no recipe selected", 1, 6, 2, false},
       {"option off, recipe 1", 0, 0, 2, false},
-      // Without the batching function there is no running batch, whichever recipe is selected.
-      {"option off, recipe 2", 0, 1, 2, false},
+      // The option is part of the recipe-1 term only.
+      {"option off, recipe 2", 0, 1, 2, true},
+      {"option off, recipe 6", 0, 5, 9, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -293,8 +294,10 @@ TEST_F(ValvePointsTest, CloseValve1ReadsTheRunningBatchThenTheSelectedRecipe) {
   Set("BATCHINGBATCHSELECTOR", 4);
   Set("BATCHINGASSIGN5", 2);
   Set("SYSUNITMASS", 1);
-  std::vector<std::string> validity = {"Variable VERSIONINFOFCHIPBATCHFCT"};
-  for (int k = 1; k <= 6; ++k) {
+  // Selector and assignment of recipe 1, the option, then selector and assignment of recipes 2 to 6.
+  std::vector<std::string> validity = {"Variable BATCHINGBATCHSELECTOR", "Variable BATCHINGASSIGN1",
+                                       "Variable VERSIONINFOFCHIPBATCHFCT"};
+  for (int k = 2; k <= 6; ++k) {
     validity.push_back("Variable BATCHINGBATCHSELECTOR");
     validity.push_back("Variable " + Item("BATCHINGASSIGN", k));
   }
