@@ -4,6 +4,7 @@
 
 #include "frame/enumerations.hpp"
 #include "frame/methods.hpp"
+#include "frame/symmetry_test.hpp"
 #include "frame/variable_attrs.hpp"
 
 namespace tarvelo::current_outputs {
@@ -11,11 +12,6 @@ namespace tarvelo::current_outputs {
 using namespace frame;  // the attribute vocabulary
 
 namespace {
-
-// SYMMETRY needs a range on one side of zero; an end at exactly 0 fits either side.
-bool RangeOnOneSide(float low, float high) {
-  return Any({All({low <= 0.0f, high <= 0.0f}), All({low >= 0.0f, high >= 0.0f})});
-}
 
 // Output 1 tests its range inline, on the values as the host holds them; outputs 2 and 3 offer
 // SYMMETRY on the flag their pre-edit method leaves.
@@ -59,39 +55,6 @@ Ref<IHartVariable> SymmetryFlag(KernelArg k, ModelArg model, Ref<IHartVariable>&
   return obj;
 }
 
-void CommunicationHandling(const MethodRun& run) {
-  run->SetCommErrorAction(0);
-  run->SetDeviceStatusAction(255, 0);
-  run->SetXmtrCommErrorAction(0);
-  run->SetXmtrStatusAction(255, 0);
-}
-
-}  // namespace
-
-void RunSymmetryTest(const SymmetryTest& test, KernelArg kernel, ModelArg model, std::string& name,
-                     Ref<IHartMethod>& obj, bool& in_abort) {
-  MethodRun run(kernel, model, name, obj, in_abort);
-  run.NewLocal(3);  // the status buffer every checking method carries; the test never sends a command
-  run.Begin();
-  const std::string flag(test.flag);
-  run->AssignUnsigned(flag, 1);
-  CommunicationHandling(run);
-  const bool absent = test.present != nullptr && !test.present(run.services());
-  if (!absent) {
-    std::int32_t result = 1;
-    if (test.qualifies(run.services())) {
-      const auto low = static_cast<float>(run->FloatValue(std::string(test.low)));
-      const auto high = static_cast<float>(run->FloatValue(std::string(test.high)));
-      result = RangeOnOneSide(low, high) ? 1 : 0;
-    }
-    run->AssignUnsigned(flag, result);
-  }
-  run->SaveValues();
-  CommunicationHandling(run);
-}
-
-namespace {
-
 bool CurrentOutput2Assigned(const Ref<IHartMethodServices>& services) {
   return services->IntegerValue("CURROUTPASSIGN2") != 0;
 }
@@ -99,10 +62,11 @@ bool CurrentOutput3Assigned(const Ref<IHartMethodServices>& services) {
   return services->IntegerValue("CURROUTPASSIGN3") != 0;
 }
 
+// No presence test of their own: an absent output runs the same steps.
 constexpr SymmetryTest kCurrentOutput2{"is_Curr2Symmetry", nullptr, CurrentOutput2Assigned,
-                                       "CURROUTPASSIGNEDVAL04MA2", "CURROUTPASSIGNEDVAL20MA2"};
+                                       "CURROUTPASSIGNEDVAL04MA2", "CURROUTPASSIGNEDVAL20MA2", true};
 constexpr SymmetryTest kCurrentOutput3{"is_Curr3Symmetry", nullptr, CurrentOutput3Assigned,
-                                       "CURROUTPASSIGNEDVAL04MA3", "CURROUTPASSIGNEDVAL20MA3"};
+                                       "CURROUTPASSIGNEDVAL04MA3", "CURROUTPASSIGNEDVAL20MA3", true};
 
 }  // namespace
 

@@ -3,28 +3,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "current_outputs/channels.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::current_outputs {
-
-// One output's symmetry test: the flag it leaves, an optional presence test (an absent channel keeps
-// the flag at 1), the rule by which the output qualifies (one that does not keeps the flag at 1), and
-// the low and high ends of its range. The values are read through the method's services.
-struct SymmetryTest {
-  std::string_view flag;
-  bool (*present)(const Ref<host::IHartMethodServices>&);
-  bool (*qualifies)(const Ref<host::IHartMethodServices>&);
-  std::string_view low;
-  std::string_view high;
-};
-
-// The body of a symmetry method: flag 1, communication handling, the test on single-precision values,
-// the result, save, and the communication handling once more.
-void RunSymmetryTest(const SymmetryTest& test, KernelArg kernel, ModelArg model, std::string& name,
-                     Ref<IHartMethod>& obj, bool& in_abort);
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPMEASURINGMODE1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
 Ref<IHartVariable> ComputeVarValidity_CURROUTPMEASURINGMODE1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);

@@ -1,6 +1,7 @@
 #include "pulse_frequency_outputs/symmetry.hpp"
 
 #include "frame/methods.hpp"
+#include "frame/symmetry_test.hpp"
 
 namespace tarvelo::pulse_frequency_outputs {
 
@@ -24,25 +25,17 @@ Ref<IHartMethod> FlagMethod(KernelArg kernel, ModelArg model, Ref<IHartMethod>& 
   return obj;
 }
 
-// The flags' methods neither send nor ask: every communication error and status bit is ignored.
-void IgnoreCommunication(MethodRun& run) {
-  run->SetCommErrorAction(0);
-  run->SetDeviceStatusAction(255, 0);
-  run->SetXmtrCommErrorAction(0);
-  run->SetXmtrStatusAction(255, 0);
-}
-
 // The presence rule read through the method services; both slots are read every time.
-bool ChannelPresentInMethod(MethodRun& run, int n) {
-  const bool slot2 = run->IntegerValue("HWBLOCKTABLEENTRY2") == kPulseFrequencyModule;
-  const bool slot3 = run->IntegerValue("HWBLOCKTABLEENTRY3") == kPulseFrequencyModule;
+bool ChannelPresentInMethod(const Ref<IHartMethodServices>& services, int n) {
+  const bool slot2 = services->IntegerValue("HWBLOCKTABLEENTRY2") == kPulseFrequencyModule;
+  const bool slot3 = services->IntegerValue("HWBLOCKTABLEENTRY3") == kPulseFrequencyModule;
   return n == 1 ? Any({slot2, slot3}) : All({slot2, slot3});
 }
 
 // The flag of the channel's current mode is 1 while that mode's assignment is not OFF; the other
 // modes' flags keep the 0 written before.
 void RecordAssignment(MethodRun& run, int n) {
-  if (!ChannelPresentInMethod(run, n)) return;
+  if (!ChannelPresentInMethod(run.services(), n)) return;
   const std::int16_t mode = run->IntegerValue(Numbered("PULSEFREQOUTPOPERATIONMODE", n));
   std::string_view assignment;
   std::string_view flag;
@@ -62,47 +55,35 @@ void RecordAssignment(MethodRun& run, int n) {
   run->AssignUnsigned(Numbered(flag, n), assigned ? 1 : 0);
 }
 
-// The symmetry test of one output: the flag is 1 unless the output is present, qualifies and its two
-// values lie on both sides of zero. The values are compared as the device holds them, in single
-// precision.
-template <class Qualifies>
-void SymmetryTest(MethodRun& run, int n, const std::string& flag, Qualifies&& qualifies, const std::string& low,
-                  const std::string& high) {
-  run.Begin();
-  int result = 1;
-  run->AssignUnsigned(flag, result);
-  IgnoreCommunication(run);
-  if (ChannelPresentInMethod(run, n)) {
-    if (qualifies()) {
-      const float l = static_cast<float>(run->FloatValue(low));
-      const float h = static_cast<float>(run->FloatValue(high));
-      result = Any({All({l <= 0.0F, h <= 0.0F}), All({l >= 0.0F, h >= 0.0F})}) ? 1 : 0;
-    }
-    run->AssignUnsigned(flag, result);
-  }
-  run->SaveValues();
-  IgnoreCommunication(run);
+// The symmetry tests of the frequency and status outputs: present as above; the methods size no
+// status local.
+template <int N>
+bool OutputPresent(const Ref<IHartMethodServices>& services) {
+  return ChannelPresentInMethod(services, N);
 }
 
-void FrequencySymmetry(MethodRun& run, int n) {
-  SymmetryTest(
-      run, n, Numbered("is_Freq", n) + "Symmetry",
-      [&] { return run->IntegerValue(Numbered("FREQOUTPASSIGN", n)) != 0; }, Numbered("FREQOUTPSTARTVAL", n),
-      Numbered("FREQOUTPENDVAL", n));
+template <int N>
+bool FrequencyAssigned(const Ref<IHartMethodServices>& services) {
+  return services->IntegerValue(Numbered("FREQOUTPASSIGN", N)) != 0;
 }
 
 // Only the limit assignments with both switch points qualify: 7 to 21 and 30 to 89 (not the flow
-// direction, which has no off value, nor the viscosity limits).
-void StatusSymmetry(MethodRun& run, int n) {
-  const std::string assignment = Numbered("STATEOUTPASSIGN", n);
-  SymmetryTest(
-      run, n, Numbered("is_State", n) + "Symmetry",
-      [&] {
-        return Any({All({run->IntegerValue(assignment) >= 7, run->IntegerValue(assignment) <= 21}),
-                    All({run->IntegerValue(assignment) >= 30, run->IntegerValue(assignment) <= 89})});
-      },
-      Numbered("STATEOUTPONVAL", n), Numbered("STATEOUTPOFFVAL", n));
+// direction, which has no off value, nor the viscosity limits). Each term reads the assignment afresh.
+template <int N>
+bool StatusLimitAssigned(const Ref<IHartMethodServices>& services) {
+  const std::string assignment = Numbered("STATEOUTPASSIGN", N);
+  return Any({All({services->IntegerValue(assignment) >= 7, services->IntegerValue(assignment) <= 21}),
+              All({services->IntegerValue(assignment) >= 30, services->IntegerValue(assignment) <= 89})});
 }
+
+constexpr SymmetryTest kFrequency1{"is_Freq1Symmetry", OutputPresent<1>, FrequencyAssigned<1>, "FREQOUTPSTARTVAL1",
+                                   "FREQOUTPENDVAL1", false};
+constexpr SymmetryTest kFrequency2{"is_Freq2Symmetry", OutputPresent<2>, FrequencyAssigned<2>, "FREQOUTPSTARTVAL2",
+                                   "FREQOUTPENDVAL2", false};
+constexpr SymmetryTest kStatus1{"is_State1Symmetry", OutputPresent<1>, StatusLimitAssigned<1>, "STATEOUTPONVAL1",
+                                "STATEOUTPOFFVAL1", false};
+constexpr SymmetryTest kStatus2{"is_State2Symmetry", OutputPresent<2>, StatusLimitAssigned<2>, "STATEOUTPONVAL2",
+                                "STATEOUTPOFFVAL2", false};
 
 }  // namespace
 
@@ -115,32 +96,28 @@ void ExecuteMethodBody_IsPulseFreqAssign(KernelArg kernel, ModelArg model, std::
     run->AssignUnsigned(Numbered("is_FreqAssign", n), 0);
     run->AssignUnsigned(Numbered("is_StateAssign", n), 0);
   }
-  IgnoreCommunication(run);
+  IgnoreCommunication(run.services());
   RecordAssignment(run, 1);
   RecordAssignment(run, 2);
   run->SaveValues();
-  IgnoreCommunication(run);
+  IgnoreCommunication(run.services());
 }
 
 void ExecuteMethodBody_IsFreq1Symmetry(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
                                        bool& in_abort) {
-  MethodRun run(kernel, model, name, obj, in_abort);
-  FrequencySymmetry(run, 1);
+  RunSymmetryTest(kFrequency1, kernel, model, name, obj, in_abort);
 }
 void ExecuteMethodBody_IsFreq2Symmetry(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
                                        bool& in_abort) {
-  MethodRun run(kernel, model, name, obj, in_abort);
-  FrequencySymmetry(run, 2);
+  RunSymmetryTest(kFrequency2, kernel, model, name, obj, in_abort);
 }
 void ExecuteMethodBody_IsState1Symmetry(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
                                         bool& in_abort) {
-  MethodRun run(kernel, model, name, obj, in_abort);
-  StatusSymmetry(run, 1);
+  RunSymmetryTest(kStatus1, kernel, model, name, obj, in_abort);
 }
 void ExecuteMethodBody_IsState2Symmetry(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
                                         bool& in_abort) {
-  MethodRun run(kernel, model, name, obj, in_abort);
-  StatusSymmetry(run, 2);
+  RunSymmetryTest(kStatus2, kernel, model, name, obj, in_abort);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_is_PulseAssign1(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {

@@ -5,6 +5,7 @@
 
 #include "frame/conditions.hpp"
 #include "frame/methods.hpp"
+#include "frame/symmetry_test.hpp"
 #include "frame/variable_attrs.hpp"
 
 namespace tarvelo::relay_outputs {
@@ -27,48 +28,20 @@ bool Relay2Present(const Ref<IHartMethodServices>& s) {
               All({Holds(s, "HWBLOCKTABLEENTRY2"), Holds(s, "HWBLOCKTABLEENTRY4")})});
 }
 
-struct Relay {
-  bool (*present)(const Ref<IHartMethodServices>&);
-  const char* flag;
-  const char* assignment;
-  const char* on_value;
-  const char* off_value;
-};
-constexpr Relay kRelay1{Relay1Present, "is_Rel1Symmetry", "STATERELOUTPASSIGN1", "STATERELOUTPVALON1",
-                        "STATERELOUTPVALOFF1"};
-constexpr Relay kRelay2{Relay2Present, "is_Rel2Symmetry", "STATERELOUTPASSIGN2", "STATERELOUTPVALON2",
-                        "STATERELOUTPVALOFF2"};
-
-void QuietCommunication(const Ref<IHartMethodServices>& s) {
-  s->SetCommErrorAction(0);
-  s->SetDeviceStatusAction(255, 0);
-  s->SetXmtrCommErrorAction(0);
-  s->SetXmtrStatusAction(255, 0);
+// SYMMETRY stays allowed unless a limit's two switch values lie on different sides of zero. The
+// viscosity limits are not tested, so the flag stays 1 for them.
+// The assignment is read once.
+bool LimitAssigned(const Ref<IHartMethodServices>& s, const char* assignment) {
+  const std::int16_t a = s->IntegerValue(assignment);
+  return (a >= 7 && a <= 21) || (a >= 30 && a <= 89);
 }
+bool Relay1Qualifies(const Ref<IHartMethodServices>& s) { return LimitAssigned(s, "STATERELOUTPASSIGN1"); }
+bool Relay2Qualifies(const Ref<IHartMethodServices>& s) { return LimitAssigned(s, "STATERELOUTPASSIGN2"); }
 
-// SYMMETRY stays allowed unless a limit's two switch values lie on different sides of zero; zero lies
-// on both. The viscosity limits are not tested, so the flag stays 1 for them. The device holds the
-// values in single precision, so the comparison is made there.
-void SymmetryTest(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj, bool& in_abort,
-                  const Relay& relay) {
-  MethodRun run(kernel, model, name, obj, in_abort);
-  run.NewLocal(3);
-  run.Begin();
-  std::int32_t r = 1;
-  run->AssignUnsigned(relay.flag, r);
-  QuietCommunication(run.services());
-  if (relay.present(run.services())) {
-    const std::int16_t a = run->IntegerValue(relay.assignment);
-    if ((a >= 7 && a <= 21) || (a >= 30 && a <= 89)) {
-      const auto on = static_cast<float>(run->FloatValue(relay.on_value));
-      const auto off = static_cast<float>(run->FloatValue(relay.off_value));
-      r = ((on <= 0.0F && off <= 0.0F) || (on >= 0.0F && off >= 0.0F)) ? 1 : 0;
-    }
-    run->AssignUnsigned(relay.flag, r);
-  }
-  run->SaveValues();
-  QuietCommunication(run.services());
-}
+constexpr SymmetryTest kRelay1{"is_Rel1Symmetry", Relay1Present, Relay1Qualifies, "STATERELOUTPVALON1",
+                               "STATERELOUTPVALOFF1", true};
+constexpr SymmetryTest kRelay2{"is_Rel2Symmetry", Relay2Present, Relay2Qualifies, "STATERELOUTPVALON2",
+                               "STATERELOUTPVALOFF2", true};
 
 Ref<IHartVariable> SymmetryFlag(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label) {
   SetLabel(obj, label);
@@ -81,11 +54,11 @@ Ref<IHartVariable> SymmetryFlag(KernelArg kernel, ModelArg model, Ref<IHartVaria
 
 void ExecuteMethodBody_IsRel1Symmetry(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
                                       bool& in_abort) {
-  SymmetryTest(kernel, model, name, obj, in_abort, kRelay1);
+  RunSymmetryTest(kRelay1, kernel, model, name, obj, in_abort);
 }
 void ExecuteMethodBody_IsRel2Symmetry(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
                                       bool& in_abort) {
-  SymmetryTest(kernel, model, name, obj, in_abort, kRelay2);
+  RunSymmetryTest(kRelay2, kernel, model, name, obj, in_abort);
 }
 
 Ref<IHartMethod> ComputeMethodAttrs_IsRel1Symmetry(KernelArg kernel, ModelArg model, Ref<IHartMethod>& obj) {
