@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "batching_view.hpp"
 
 namespace tarvelo::batching_recipes {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;
@@ -64,12 +67,12 @@ TEST_F(BatchControlTest, CommandsAreLockDependentAndValuesAlwaysReadOnly) {
     for (const std::string name : {"BATCHINGSTARTSTOP", "BATCHINGRSTBATCHCYCLE"}) {
       auto obj = host.ComputeVarAttrs(name);
       EXPECT_EQ(testing::HandlingOf(obj), (Handling{locking > 0, true})) << name << locking;
-      EXPECT_EQ(testing::Classes(obj), std::vector<int>{2}) << name;
+      EXPECT_EQ(view::ClassFlags(obj), std::vector<int>{2}) << name;
     }
     for (const std::string name : {"BATCHINGBATCHCYCLE", "BATCHINGCLOSETIMEV1", "BATCHINGBATCHSUMUPPERCENT"}) {
       auto obj = host.ComputeVarAttrs(name);
       EXPECT_EQ(testing::HandlingOf(obj), (Handling{false, true})) << name << locking;
-      EXPECT_EQ(testing::Classes(obj), (std::vector<int>{2, 9})) << name;
+      EXPECT_EQ(view::ClassFlags(obj), (std::vector<int>{2, 9})) << name;
     }
   }
 }
@@ -89,7 +92,7 @@ TEST_F(BatchControlTest, Commands) {
             (std::vector<EnumShown>{{0, "|en|NO|de|NEIN|fr|NON|it|NO", ""}, {1, "|en|YES|de|JA|fr|OUI|it|SI", ""}}));
   for (const std::string name : {"BATCHINGSTARTSTOP", "BATCHINGRSTBATCHCYCLE"}) {
     auto obj = host.ComputeVarAttrs(name);
-    EXPECT_EQ(testing::Names(obj->get_PostEditActions()), std::vector<std::string>{}) << name;
+    EXPECT_EQ(view::Actions(obj->get_PostEditActions()), std::vector<std::string>{}) << name;
   }
 }
 

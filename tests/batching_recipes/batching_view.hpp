@@ -1,5 +1,6 @@
 // How the batching tests look at what the host received: a host with the batching option on and its
-// values set by name, and readable views of variables and menus.
+// values set by name, and the views of variables and menus in the batching tests' own format (the
+// shared views are in ../support/item_views.hpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,14 +30,6 @@ inline void SetAll(refhost::ReferenceHost& host, std::initializer_list<std::pair
   for (const auto& [name, value] : values) Set(host, name, value);
 }
 
-inline std::vector<int> Classes(const Ref<host::IHartVariable>& obj) {
-  std::vector<int> set;
-  for (int i = 0; i <= 12; ++i) {
-    if (obj->get_Classes()->get_Flag(i)) set.push_back(i);
-  }
-  return set;
-}
-
 struct Handling {
   bool write;
   bool read;
@@ -63,22 +56,6 @@ inline std::vector<EnumShown> EnumEntries(const Ref<host::IHartVariable>& obj) {
   for (const auto& e : obj->get_Type()->EnumEntries())
     shown.push_back({e->get_Value(), e->get_Description(), e->get_Help()});
   return shown;
-}
-inline std::vector<std::int32_t> EnumValues(const Ref<host::IHartVariable>& obj) {
-  std::vector<std::int32_t> values;
-  for (const auto& e : obj->get_Type()->EnumEntries()) values.push_back(e->get_Value());
-  return values;
-}
-
-// "name/kind" of every reference of an action list, in host order; empty when the list was never set.
-inline std::vector<std::string> Names(const Ref<host::IHartReferenceList>& list) {
-  std::vector<std::string> names;
-  if (!list) return names;
-  for (std::int32_t i = 0; i < list->get_Count(); ++i) {
-    const auto ref = list->get_Item(i);
-    names.push_back(ref->get_Name() + "/" + std::to_string(ref->get_Kind()));
-  }
-  return names;
 }
 
 // "name/kind" of every menu entry, with " ro" where flag 1 is set (and " f0" for flag 0).

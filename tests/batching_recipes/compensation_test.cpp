@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "batching_view.hpp"
 
 namespace tarvelo::batching_recipes {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;
@@ -74,9 +77,9 @@ TEST_F(CompensationTest, InvalidVariablesAreStillDescribedInFull) {
       SCOPED_TRACE("recipe " + n + " locking " + std::to_string(locking));
       auto mode = host.ComputeVarAttrs("BATCHINGCOMPENSATIONMODE" + n);
       EXPECT_EQ(mode->get_Label(), "|en|COMPENSAT. MODE|de|KORREKTUR MODUS|fr|COMPENSAT. MODE|it|COMPENSAT. MODE");
-      EXPECT_EQ(testing::Classes(mode), std::vector<int>{2});
+      EXPECT_EQ(view::ClassFlags(mode), std::vector<int>{2});
       EXPECT_EQ(testing::HandlingOf(mode), (Handling{locking > 0, true}));
-      EXPECT_EQ(testing::Names(mode->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
+      EXPECT_EQ(view::Actions(mode->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
       EXPECT_EQ(mode->get_Type()->get_TypeCode(), 4);
       EXPECT_EQ(mode->get_Type()->get_EnumLimit(), 2);
       EXPECT_EQ(testing::EnumEntries(mode),
@@ -87,7 +90,7 @@ TEST_F(CompensationTest, InvalidVariablesAreStillDescribedInFull) {
       auto calc = host.ComputeVarAttrs("BATCHINGCALCULATIONMODE" + n);
       EXPECT_EQ(calc->get_Label(), "|en|CALCULATION MODE|de|NACHLAUFKORREKT.|fr|CALCULATION MODE|it|CALCULATION MODE");
       EXPECT_EQ(testing::HandlingOf(calc), (Handling{locking > 0, true}));
-      EXPECT_EQ(testing::Names(calc->get_PostEditActions()), std::vector<std::string>{});
+      EXPECT_EQ(view::Actions(calc->get_PostEditActions()), std::vector<std::string>{});
       EXPECT_EQ(calc->get_Type()->get_EnumLimit(), 1);
       EXPECT_EQ(testing::EnumEntries(calc),
                 (std::vector<EnumShown>{{0, "|en|ALL|de|ALLE|fr|ALL|it|ALL", ""},
@@ -97,7 +100,7 @@ TEST_F(CompensationTest, InvalidVariablesAreStillDescribedInFull) {
       EXPECT_EQ(range->get_Label(), "|en|AVERAGING DRIP|de|BERECH. NACHLAUF|fr|AVERAGING DRIP|it|AVERAGING DRIP");
       EXPECT_EQ(testing::HandlingOf(range), (Handling{locking > 0, true}));
       EXPECT_EQ(range->get_Unit(), "|en|Cycle");
-      EXPECT_EQ(testing::Names(range->get_PostEditActions()), std::vector<std::string>{});
+      EXPECT_EQ(view::Actions(range->get_PostEditActions()), std::vector<std::string>{});
       auto type = range->get_Type();
       EXPECT_EQ(type->get_TypeCode(), 0);
       EXPECT_EQ(type->get_DisplayFormat(), "7.6f");

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "batching_view.hpp"
 
 namespace tarvelo::batching_recipes {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Ref;
@@ -95,7 +98,7 @@ TEST_F(InputFormatTest, StageEntriesFollowTheModulesAndServiceAccess) {
     Set(host, "HMISTATELOCKING", c.locking);
     for (const auto& name : Family("BATCHINGBATCHSTAGES")) {
       auto obj = host.ComputeVarAttrs(name);
-      EXPECT_EQ(testing::EnumValues(obj), c.values)
+      EXPECT_EQ(view::EnumValues(obj), c.values)
           << name << " modules " << c.slot2 << "," << c.slot3 << "," << c.slot4 << " locking " << c.locking;
       EXPECT_EQ(obj->get_Type()->get_EnumLimit(), 3);
     }
@@ -147,9 +150,9 @@ TEST_F(InputFormatTest, DescribedAlikeForEveryRecipeAndInvalidOnesToo) {
       SCOPED_TRACE("recipe " + n + " locking " + std::to_string(locking));
       auto format = host.ComputeVarAttrs("BATCHINGINPUTFORMAT" + n);
       EXPECT_EQ(format->get_Label(), "|en|INPUT FORMAT|de|EINGABEFORMAT|fr|INPUT FORMAT|it|INPUT FORMAT");
-      EXPECT_EQ(testing::Classes(format), std::vector<int>{2});
+      EXPECT_EQ(view::ClassFlags(format), std::vector<int>{2});
       EXPECT_EQ(testing::HandlingOf(format), (Handling{locking > 0, true}));
-      EXPECT_EQ(testing::Names(format->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
+      EXPECT_EQ(view::Actions(format->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
       EXPECT_EQ(format->get_Type()->get_EnumLimit(), 1);
       EXPECT_EQ(testing::EnumEntries(format),
                 (std::vector<EnumShown>{{0, "|en|VALUE-INPUT|de|WERT-EINGABE|fr|VALUE-INPUT|it|VALUE-INPUT", ""},
@@ -158,7 +161,7 @@ TEST_F(InputFormatTest, DescribedAlikeForEveryRecipeAndInvalidOnesToo) {
       auto stages = host.ComputeVarAttrs("BATCHINGBATCHSTAGES" + n);
       EXPECT_EQ(stages->get_Label(), "|en|BATCH STAGES|de|FÜLLSTUFEN|fr|BATCH STAGES|it|BATCH STAGES");
       EXPECT_EQ(testing::HandlingOf(stages), (Handling{locking > 0, true}));
-      EXPECT_EQ(testing::Names(stages->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
+      EXPECT_EQ(view::Actions(stages->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
       EXPECT_EQ(testing::EnumEntries(stages),
                 (std::vector<EnumShown>{{0, "|en|1 STAGE|de|1 STUFIG|fr|1 STAGE|it|1 STAGE", ""}}));
 
@@ -166,7 +169,7 @@ TEST_F(InputFormatTest, DescribedAlikeForEveryRecipeAndInvalidOnesToo) {
       EXPECT_EQ(time->get_Label(), "|en|MAX. BATCH TIME|de|MAX. FÜLLZEIT|fr|MAX. BATCH TIME|it|MAX. BATCH TIME");
       EXPECT_EQ(testing::HandlingOf(time), (Handling{locking > 0, true}));
       EXPECT_EQ(time->get_Unit(), "|en|s");
-      EXPECT_EQ(testing::Names(time->get_PostEditActions()), std::vector<std::string>{});
+      EXPECT_EQ(view::Actions(time->get_PostEditActions()), std::vector<std::string>{});
       auto type = time->get_Type();
       EXPECT_EQ(type->get_TypeCode(), 0);
       EXPECT_EQ(type->get_DisplayFormat(), "5.0f");

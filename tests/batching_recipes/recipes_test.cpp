@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "batching_recipes/recipe_rules.hpp"
 #include "batching_view.hpp"
 
 namespace tarvelo::batching_recipes {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Ref;
@@ -164,7 +167,7 @@ TEST_F(RecipesTest, LockingMakesEveryRecipeVariableReadOnly) {
     for (const auto& name : names) {
       auto obj = host.ComputeVarAttrs(name);
       EXPECT_EQ(testing::HandlingOf(obj), (Handling{locking > 0, true})) << name << " " << locking;
-      EXPECT_EQ(testing::Classes(obj), std::vector<int>{2}) << name;
+      EXPECT_EQ(view::ClassFlags(obj), std::vector<int>{2}) << name;
     }
   }
 }
@@ -173,10 +176,10 @@ TEST_F(RecipesTest, SelectorReadsTheNamesBeforeEditing) {
   auto obj = host.ComputeVarAttrs("BATCHINGBATCHSELECTOR");
   EXPECT_EQ(obj->get_Label(), "|en|BATCH SELECTOR|de|FÜLL AUSWAHL|fr|BATCH SELECTOR|it|BATCH SELECTOR");
   EXPECT_EQ(
-      testing::Names(obj->get_PreEditActions()),
+      view::Actions(obj->get_PreEditActions()),
       (std::vector<std::string>{"rd_BATCHINGBATCHNAME1/4", "rd_BATCHINGBATCHNAME2/4", "rd_BATCHINGBATCHNAME3/4",
                                 "rd_BATCHINGBATCHNAME4/4", "rd_BATCHINGBATCHNAME5/4", "rd_BATCHINGBATCHNAME6/4"}));
-  EXPECT_EQ(testing::Names(obj->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
+  EXPECT_EQ(view::Actions(obj->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
   EXPECT_EQ(obj->get_Type()->get_TypeCode(), 4);
   EXPECT_EQ(obj->get_Type()->get_Size(), 1);
   EXPECT_EQ(obj->get_Type()->get_EnumLimit(), 5);
@@ -194,8 +197,8 @@ TEST_F(RecipesTest, NameIsEightCharactersWithoutActions) {
     EXPECT_EQ(obj->get_Label(), "|en|BATCH NAME|de|FÜLL NAME");
     EXPECT_EQ(obj->get_Type()->get_TypeCode(), 7);
     EXPECT_EQ(obj->get_Type()->get_Size(), 8);
-    EXPECT_EQ(testing::Names(obj->get_PreEditActions()), std::vector<std::string>{});
-    EXPECT_EQ(testing::Names(obj->get_PostEditActions()), std::vector<std::string>{});
+    EXPECT_EQ(view::Actions(obj->get_PreEditActions()), std::vector<std::string>{});
+    EXPECT_EQ(view::Actions(obj->get_PostEditActions()), std::vector<std::string>{});
   }
 }
 
@@ -207,7 +210,7 @@ TEST_F(RecipesTest, AssignmentLabelsAndNotice) {
                   ? "|de|ZUORD.FÜLLGRÖSSE|fr|ASSIGN BATCH VAR|it|ASSIGN BATCH VAR|en|ASSIGN BATCH VAR"
                   : "|en|ASSIGN BATCH VAR|de|ZUORD.FÜLLGRÖSSE|fr|ASSIGN BATCH VAR|it|ASSIGN BATCH VAR")
         << name;
-    EXPECT_EQ(testing::Names(obj->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
+    EXPECT_EQ(view::Actions(obj->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
     EXPECT_EQ(obj->get_Type()->get_TypeCode(), 4);
     EXPECT_EQ(obj->get_Type()->get_Size(), 1);
   }
@@ -230,7 +233,7 @@ TEST_F(RecipesTest, AssignmentListFollowsTheDensityFunctions) {
                   {"DENSITYPARAFLEXDENSMODE", c.mode}});
     for (const auto& name : Family("BATCHINGASSIGN")) {
       auto obj = host.ComputeVarAttrs(name);
-      EXPECT_EQ(testing::EnumValues(obj), c.values) << name << " " << c.option << c.function << c.mode;
+      EXPECT_EQ(view::EnumValues(obj), c.values) << name << " " << c.option << c.function << c.mode;
       EXPECT_EQ(obj->get_Type()->get_EnumLimit(), 57);
     }
   }

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "batching_view.hpp"
 
 namespace tarvelo::batching_recipes {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;
@@ -108,9 +111,9 @@ TEST_F(RunningBatchTest, ReadOnlyFloatsDifferingOnlyInTheLabel) {
       SCOPED_TRACE(v.name + " locking " + std::to_string(locking));
       auto obj = host.ComputeVarAttrs(v.name);
       EXPECT_EQ(obj->get_Label(), v.label);
-      EXPECT_EQ(testing::Classes(obj), (std::vector<int>{2, 9}));
+      EXPECT_EQ(view::ClassFlags(obj), (std::vector<int>{2, 9}));
       EXPECT_EQ(testing::HandlingOf(obj), (Handling{false, true}));
-      EXPECT_EQ(testing::Names(obj->get_PostEditActions()), std::vector<std::string>{});
+      EXPECT_EQ(view::Actions(obj->get_PostEditActions()), std::vector<std::string>{});
       auto type = obj->get_Type();
       EXPECT_EQ(type->get_TypeCode(), 0);
       EXPECT_EQ(type->get_DisplayFormat(), "5.4f");

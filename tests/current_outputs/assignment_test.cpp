@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "current_view.hpp"
 
 namespace tarvelo::current_outputs {
 namespace {
 
 using namespace testview;  // NOLINT(google-build-using-namespace)
+using testing_support::view::EnumValues;
 using platform::MakeRef;
 using refhost::ReferenceHost;
 
@@ -37,7 +39,7 @@ class AssignmentTest : public ::testing::Test {
     }
     Slots(host, 255, 255);
   }
-  CodeList List() { return Codes(host.ComputeVarAttrs("CURROUTPASSIGN1")); }
+  CodeList List() { return EnumValues(host.ComputeVarAttrs("CURROUTPASSIGN1")); }
   ReferenceHost host{MakeRef<frame::DDDataModel>()};
 };
 
@@ -63,7 +65,7 @@ TEST_F(AssignmentTest, PresenceOfOutputsTwoAndThreeFollowsSlotsTwoAndThree) {
     // an absent output still gets its full attributes
     EXPECT_EQ(absent_or_not->get_Label(),
               "|en|ASSIGN CURRENT|de|ZUORDNUNG STROM|fr|AFFECT.SOR.COUR.|it|ASSEGN. CORRENTE");
-    EXPECT_EQ(Codes(absent_or_not), kPlain);
+    EXPECT_EQ(EnumValues(absent_or_not), kPlain);
   }
 }
 

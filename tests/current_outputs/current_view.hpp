@@ -1,4 +1,6 @@
-// Views of the computed items that the current output tests compare with the expected values.
+// Views of the computed items that the current output tests compare with the expected values, in these
+// tests' own format (bare names, every flag of a menu entry); the shared views are in
+// ../support/item_views.hpp.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +17,6 @@ namespace tarvelo::current_outputs::testview {
 
 using platform::Ref;
 using platform::Variant;
-
-inline std::vector<std::int32_t> Codes(const Ref<host::IHartVariable>& v) {
-  std::vector<std::int32_t> codes;
-  for (const auto& e : v->get_Type()->EnumEntries()) codes.push_back(e->get_Value());
-  return codes;
-}
 
 inline std::vector<std::string> Names(const Ref<host::IHartReferenceList>& list) {
   std::vector<std::string> names;

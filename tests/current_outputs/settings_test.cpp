@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "current_view.hpp"
 
 namespace tarvelo::current_outputs {
 namespace {
 
 using namespace testview;  // NOLINT(google-build-using-namespace)
+using testing_support::view::EnumValues;
 using platform::MakeRef;
 using refhost::ReferenceHost;
 
@@ -57,12 +59,12 @@ TEST_F(SettingsTest, SpansOfTheHartOutputAndOfTheModules) {
   Slots(host, 96, 96);
   auto first = host.ComputeVarAttrs("CURROUTPSPAN1");
   EXPECT_EQ(first->get_Label(), "|en|CURRENT SPAN|de|STROMBEREICH|fr|GAMME COURANT|it|CAMPO USC.CORREN");
-  EXPECT_EQ(Codes(first), (std::vector<std::int32_t>{2, 5, 7, 9}));
+  EXPECT_EQ(EnumValues(first), (std::vector<std::int32_t>{2, 5, 7, 9}));
   EXPECT_EQ(first->get_Type()->get_EnumLimit(), 9);
   EXPECT_EQ(first->get_Type()->get_EnumEntry(2)->get_Description(), "|en|4-20mA(25mA)HART");
   for (const char* name : {"CURROUTPSPAN2", "CURROUTPSPAN3"}) {
     auto v = host.ComputeVarAttrs(name);
-    EXPECT_EQ(Codes(v), (std::vector<std::int32_t>{0, 1, 3, 4, 6, 8})) << name;
+    EXPECT_EQ(EnumValues(v), (std::vector<std::int32_t>{0, 1, 3, 4, 6, 8})) << name;
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), 8) << name;
     EXPECT_EQ(v->get_Type()->get_EnumEntry(0)->get_Description(), "|en|0-20mA(25 mA)");
     EXPECT_EQ(v->get_Type()->get_EnumEntry(1)->get_Description(), "|en|4-20mA(25 mA)");
@@ -71,13 +73,13 @@ TEST_F(SettingsTest, SpansOfTheHartOutputAndOfTheModules) {
 
 TEST_F(SettingsTest, FailsafeAndTerminalLists) {
   auto failsafe = host.ComputeVarAttrs("CURROUTPFAILSAFEMODE1");
-  EXPECT_EQ(Codes(failsafe), (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(EnumValues(failsafe), (std::vector<std::int32_t>{0, 1, 2, 3}));
   EXPECT_EQ(failsafe->get_Type()->get_EnumLimit(), 3);
   EXPECT_EQ(failsafe->get_Type()->get_EnumEntry(3)->get_Description(),
             "|en|ACTUAL VALUE|de|AKTUELLER WERT|fr|VAL. INSTANTANEE|it|VALORE ATTUALE");
   auto terminal = host.ComputeVarAttrs("CURROUTPTERMINALNO3");
   EXPECT_EQ(terminal->get_Label(), "|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
-  EXPECT_EQ(Codes(terminal), (std::vector<std::int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(EnumValues(terminal), (std::vector<std::int32_t>{0, 1, 2, 3}));
   EXPECT_EQ(terminal->get_Type()->get_EnumEntry(3)->get_Description(), "|en|20+ / 21-");
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "current_view.hpp"
 
 namespace tarvelo::current_outputs {
 namespace {
 
 using namespace testview;  // NOLINT(google-build-using-namespace)
+using testing_support::view::EnumValues;
 using platform::MakeRef;
 using refhost::ReferenceHost;
 
@@ -64,7 +66,7 @@ TEST_F(SimulationTest, AttributesAndHandling) {
   auto mode = host.ComputeVarAttrs("CURROUTPSIMMODE1");
   EXPECT_EQ(mode->get_Label(), "|en|SIMULATION CURR.|de|SIMULATION STROM|fr|SIMUL.COURANT|it|SIMULAZ.CORRENTE");
   EXPECT_EQ(Names(mode->get_PostEditActions()), std::vector<std::string>{"give_update_notice"});
-  EXPECT_EQ(Codes(mode), (std::vector<std::int32_t>{0, 1}));
+  EXPECT_EQ(EnumValues(mode), (std::vector<std::int32_t>{0, 1}));
   EXPECT_EQ(mode->get_Type()->get_EnumLimit(), 1);
   EXPECT_EQ(mode->get_Type()->get_EnumEntry(1)->get_Description(), "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO");
   auto value = host.ComputeVarAttrs("CURROUTPSIMVAL1");

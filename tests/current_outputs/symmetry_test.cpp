@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "current_view.hpp"
 
 namespace tarvelo::current_outputs {
 namespace {
 
 using namespace testview;  // NOLINT(google-build-using-namespace)
+using testing_support::view::EnumValues;
 using platform::MakeRef;
 using refhost::ReferenceHost;
 using testing_support::Calls;
@@ -41,7 +43,7 @@ TEST_F(SymmetryTest, OutputOneTestsItsRangeInline) {
     host.SetValue("CURROUTPASSIGNEDVAL04MA1", Variant::Double(r.low));
     host.SetValue("CURROUTPASSIGNEDVAL20MA1", Variant::Double(r.high));
     auto v = host.ComputeVarAttrs("CURROUTPMEASURINGMODE1");
-    EXPECT_EQ(Codes(v), (r.symmetric ? std::vector<std::int32_t>{0, 1, 2} : std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(EnumValues(v), (r.symmetric ? std::vector<std::int32_t>{0, 1, 2} : std::vector<std::int32_t>{0, 2}));
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), 3);
     EXPECT_EQ(Names(v->get_PreEditActions()), std::vector<std::string>{});
   }
@@ -52,12 +54,12 @@ TEST_F(SymmetryTest, OutputsTwoAndThreeFollowTheirFlag) {
     const std::string mode = std::string("CURROUTPMEASURINGMODE") + n;
     host.SetValue(std::string("is_Curr") + n + "Symmetry", Int(0));
     auto v = host.ComputeVarAttrs(mode);
-    EXPECT_EQ(Codes(v), (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(EnumValues(v), (std::vector<std::int32_t>{0, 2}));
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), 3);
     EXPECT_EQ(Names(v->get_PreEditActions()), std::vector<std::string>{std::string("IsCurr") + n + "Symmetry"});
     host.SetValue(std::string("is_Curr") + n + "Symmetry", Int(1));
     v = host.ComputeVarAttrs(mode);
-    EXPECT_EQ(Codes(v), (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(EnumValues(v), (std::vector<std::int32_t>{0, 1, 2}));
     EXPECT_EQ(v->get_Type()->get_EnumEntry(1)->get_Description(),
               "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO");
   }

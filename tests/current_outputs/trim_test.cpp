@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "current_view.hpp"
 
 namespace tarvelo::current_outputs {
 namespace {
 
 using namespace testview;  // NOLINT(google-build-using-namespace)
+using testing_support::view::EnumValues;
 using platform::MakeRef;
 using refhost::ReferenceHost;
 using testing_support::Calls;
@@ -137,7 +139,7 @@ TEST_F(TrimTest, Attributes) {
   auto selection = host.ComputeVarAttrs("CURROUTPADJSEL1");
   EXPECT_EQ(Names(selection->get_PostEditActions()),
             (std::vector<std::string>{"send_CURROUTPADJSEL1", "TrimmCurrOutp1"}));
-  EXPECT_EQ(Codes(selection), (std::vector<std::int32_t>{0, 1, 2}));
+  EXPECT_EQ(EnumValues(selection), (std::vector<std::int32_t>{0, 1, 2}));
   EXPECT_EQ(selection->get_Type()->get_EnumLimit(), 2);
   auto value = host.ComputeVarAttrs("CURROUTPADJVAL1");
   EXPECT_EQ(value->get_Unit(), "|en|mA");

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../measurement/sensor_view.hpp"
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "platform/com.hpp"
 #include "refhost/reference_host.hpp"
 
@@ -20,7 +20,7 @@ using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;
 using testing_support::Calls;
-namespace view = measurement::view;
+namespace view = testing_support::view;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../measurement/sensor_view.hpp"
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::display {
@@ -15,7 +15,7 @@ namespace {
 using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;
-namespace view = measurement::view;
+namespace view = testing_support::view;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "menu_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::dtm_menus {
@@ -20,8 +20,8 @@ using refhost::ReferenceHost;
 using testing_support::EventLog;
 using testing_support::NewLog;
 using testing_support::RecordingKernel;
-using testing_view::EntryNames;
-using testing_view::MenuEntries;
+using testing_support::view::EntryNames;
+using testing_support::view::MenuEntries;
 using Lines = std::vector<std::string>;
 
 class FunctionMenusTest : public ::testing::Test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "menu_view.hpp"
 #include "platform/error.hpp"
 #include "refhost/reference_host.hpp"
 
@@ -20,7 +20,7 @@ using platform::MakeRef;
 using platform::Variant;
 using refhost::KernelWrapper;
 using refhost::ReferenceHost;
-using testing_view::MenuEntries;
+using testing_support::view::MenuEntries;
 using Lines = std::vector<std::string>;
 
 // A kernel whose connection data lacks one member.

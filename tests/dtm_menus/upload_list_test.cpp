@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "menu_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::dtm_menus {
@@ -19,8 +19,8 @@ namespace {
 using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_view::EntryNames;
-using testing_view::MenuEntries;
+using testing_support::view::EntryNames;
+using testing_support::view::MenuEntries;
 using Lines = std::vector<std::string>;
 
 // The 42 unconditional entries, in order.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "menu_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::dtm_menus {
@@ -17,7 +17,7 @@ namespace {
 using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_view::MenuEntries;
+using testing_support::view::MenuEntries;
 
 class UploadMenuTest : public ::testing::Test {
  protected:

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
-#include "density_view.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::measurement {
 namespace {
 
-using namespace density_view;  // NOLINT
+using namespace testing_support::view;  // NOLINT
 using platform::MakeRef;
 using platform::Variant;
 using platform::Ref;
@@ -146,7 +146,7 @@ TEST_F(ConcentrationValuesTest, EveryValueIsAReadOnlyFloatWithItsLabelAndUnit) {
     EXPECT_EQ(ClassFlags(v), (std::vector<int>{2, 9})) << c.name;
     EXPECT_EQ(v->get_Label(), c.label) << c.name;
     EXPECT_EQ(v->get_Help(), "") << c.name;
-    EXPECT_EQ(Handling(v), "r") << c.name;
+    EXPECT_EQ(HandlingWord(v), "r") << c.name;
     EXPECT_EQ(v->get_Unit(), c.unit) << c.name;
     EXPECT_EQ(FloatShape(v), "code 0, 5.4f/5.4f, Double -1e+21 .. Double 1e+21, scaling Integer 1, numeric 0")
         << c.name;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "density_view.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::measurement {
 namespace {
 
-using namespace density_view;  // NOLINT
+using namespace testing_support::view;  // NOLINT
 using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;
@@ -139,7 +139,7 @@ TEST_F(DensityCoefficientsTest, MembersCarryTheirLabelsUnitsAndTypes) {
     EXPECT_EQ(v->get_Help(), "") << c.name;
     EXPECT_EQ(v->get_Unit(), c.unit) << c.name;
     EXPECT_EQ(FloatShape(v), c.shape) << c.name;
-    EXPECT_EQ(Handling(v), "rw") << c.name;
+    EXPECT_EQ(HandlingWord(v), "rw") << c.name;
     // Editing a coefficient starts no method.
     EXPECT_TRUE(Actions(v->get_PostEditActions()).empty()) << c.name;
   }
@@ -149,7 +149,7 @@ TEST_F(DensityCoefficientsTest, EveryMemberIsReadOnlyWhileLockedAndWritableInEve
   for (int locking : {0, 1, 2, 3}) {
     Set(1, 9, 0, locking);
     for (const auto& name : kMembers) {
-      EXPECT_EQ(Handling(host_.ComputeVarAttrs(name)), locking == 0 ? "r" : "rw") << name << ", locking " << locking;
+      EXPECT_EQ(HandlingWord(host_.ComputeVarAttrs(name)), locking == 0 ? "r" : "rw") << name << ", locking " << locking;
     }
   }
 }

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "density_view.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::measurement {
 namespace {
 
-using namespace density_view;  // NOLINT
+using namespace testing_support::view;  // NOLINT
 using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;
@@ -36,7 +36,7 @@ TEST_F(DensityFunctionsTest, DensityFunctionOffersAllTenFunctionsWritableWhileUn
   EXPECT_TRUE(v->get_Validity());
   EXPECT_EQ(ClassFlags(v), std::vector<int>{2});
   EXPECT_EQ(v->get_Label(), "|en|DENSITY FUNCTION|de|DICHTEFUNKTIONEN|fr|DENSITE FCTS|it|FUNZIONI DENSITA");
-  EXPECT_EQ(Handling(v), "rw");
+  EXPECT_EQ(HandlingWord(v), "rw");
   EXPECT_EQ(Actions(v->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
   EXPECT_EQ(v->get_Type()->get_TypeCode(), host::kTypeEnumerated);
   EXPECT_EQ(v->get_Type()->get_Size(), 1);
@@ -58,7 +58,7 @@ TEST_F(DensityFunctionsTest, DensityFunctionOffersAllTenFunctionsWritableWhileUn
   // Locked: read only, and the list still offers every function.
   Set(1, 9, 0, 0);
   v = host_.ComputeVarAttrs("DENSITYPARADENSFUNCTIONASSIGN");
-  EXPECT_EQ(Handling(v), "r");
+  EXPECT_EQ(HandlingWord(v), "r");
   EXPECT_EQ(EnumEntries(v), entries);
 }
 
@@ -68,7 +68,7 @@ TEST_F(DensityFunctionsTest, FlexibleModeOffersItsSixModes) {
   EXPECT_TRUE(v->get_Validity());
   EXPECT_EQ(ClassFlags(v), std::vector<int>{2});
   EXPECT_EQ(v->get_Label(), "|en|MODE|de|MODUS|fr|MODE|it|MODO");
-  EXPECT_EQ(Handling(v), "rw");
+  EXPECT_EQ(HandlingWord(v), "rw");
   EXPECT_EQ(Actions(v->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
   EXPECT_EQ(v->get_Type()->get_TypeCode(), host::kTypeEnumerated);
   EXPECT_EQ(v->get_Type()->get_Size(), 1);

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "density_view.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::measurement {
 namespace {
 
-using namespace density_view;  // NOLINT
+using namespace testing_support::view;  // NOLINT
 using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
-#include "sensor_view.hpp"
 
 namespace tarvelo::measurement {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Ref;

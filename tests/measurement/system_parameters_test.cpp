@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
-#include "sensor_view.hpp"
 
 namespace tarvelo::measurement {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;

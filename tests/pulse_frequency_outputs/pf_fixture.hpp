@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../measurement/sensor_view.hpp"
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
 
@@ -20,7 +20,7 @@ using platform::MakeRef;
 using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-namespace view = measurement::view;
+namespace view = testing_support::view;
 
 inline Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 

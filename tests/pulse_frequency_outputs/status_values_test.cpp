@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../relay_outputs/limit_switch_view.hpp"
 #include "../support/host_doubles.hpp"
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
 
@@ -21,7 +21,7 @@ using platform::Variant;
 using refhost::ReferenceHost;
 using testing_support::EventLog;
 using testing_support::RecordingKernel;
-namespace view = relay_outputs::view;
+namespace view = testing_support::view;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "item_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::totalizers_supervision {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;
@@ -43,7 +45,7 @@ class ErrorAssignmentTest : public ::testing::Test {
     auto v = host.ComputeVarAttrs("SUPERVISIONASSIGNSYSERROR");
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), 1106);
     Values extra;
-    for (int value : view::EntryValues(v)) {
+    for (int value : view::EnumValues(v)) {
       if (std::find(kUnconditional.begin(), kUnconditional.end(), value) == kUnconditional.end()) {
         extra.push_back(value);
       }
@@ -55,7 +57,7 @@ class ErrorAssignmentTest : public ::testing::Test {
 
 TEST_F(ErrorAssignmentTest, BareDeviceOffersTheFourteenUnconditionalErrors) {
   auto v = host.ComputeVarAttrs("SUPERVISIONASSIGNSYSERROR");
-  EXPECT_EQ(view::EntryValues(v), kUnconditional);
+  EXPECT_EQ(view::EnumValues(v), kUnconditional);
   EXPECT_EQ(v->get_Type()->get_EnumLimit(), 1106);
   EXPECT_EQ(v->get_Label(), "|en|ASSIGN SYS.ERROR|de|ZUORD. SYSTEMF.|fr|AFFEC.ERR.SYST.|it|ASS.ERRORE SIST.");
   EXPECT_EQ(view::ClassFlags(v), Values{2});
@@ -113,14 +115,14 @@ TEST_F(ErrorAssignmentTest, DeviationLimitsWhileTheDiagnosticsAcquire) {
 
 TEST_F(ErrorAssignmentTest, ProcessErrorsWithBatchingLimitsOnlyWithBatching) {
   auto v = host.ComputeVarAttrs("SUPERVISIONASSIGNPROCERROR");
-  EXPECT_EQ(view::EntryValues(v), (Values{0, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  EXPECT_EQ(view::EnumValues(v), (Values{0, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
   EXPECT_EQ(v->get_Type()->get_EnumLimit(), 19);
   EXPECT_EQ(view::Names(v->get_PreEditActions()), Names{});
   EXPECT_EQ(view::Names(v->get_PostEditActions()), Names{"give_update_notice/4"});
   EXPECT_EQ(v->get_Label(), "|en|ASSIGN PROC.ERR.|de|ZUORD.PROZESSF.|fr|AFFEC.ERR.PROC.|it|ASSEGN.ERR.PROC.");
   Set("VERSIONINFOFCHIPBATCHFCT", 1);
   v = host.ComputeVarAttrs("SUPERVISIONASSIGNPROCERROR");
-  EXPECT_EQ(view::EntryValues(v), (Values{0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  EXPECT_EQ(view::EnumValues(v), (Values{0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
   EXPECT_EQ(view::EntryText(v, 5), "|en|>< BATCH QUANT.|de|>< FÜLLMENGE|fr|>< BATCH QUANT.|it|>< QUANT. BATCH");
 }
 
@@ -149,7 +151,7 @@ TEST_F(ErrorAssignmentTest, CategoryExistsWhileAnErrorIsSelected) {
 TEST_F(ErrorAssignmentTest, AcknowledgementAlarmDelayAndHandling) {
   auto ack = host.ComputeVarAttrs("SUPERVISIONRECEIPTFAILURE");
   EXPECT_EQ(ack->get_Label(), "|en|ACKNOWL. FAULTS|de|QUITT. STöRUNGEN|fr|ACQUI. DEFAUT|it|ACQUISIZ. GUASTO");
-  EXPECT_EQ(view::EntryValues(ack), (Values{0, 1}));
+  EXPECT_EQ(view::EnumValues(ack), (Values{0, 1}));
   EXPECT_EQ(ack->get_Type()->get_EnumLimit(), 1);
   auto delay = host.ComputeVarAttrs("SUPERVISIONALARMDELAY");
   EXPECT_EQ(delay->get_Label(), "|en|ALARM DELAY|de|ALARM VERZöGER.|fr|TEMPORISAT.ALARM|it|RITARDO ALLARME");
@@ -162,9 +164,9 @@ TEST_F(ErrorAssignmentTest, AcknowledgementAlarmDelayAndHandling) {
   for (const char* name : {"SUPERVISIONASSIGNSYSERROR", "SUPERVISIONCATEGORYSYSERROR", "SUPERVISIONASSIGNPROCERROR",
                            "SUPERVISIONCATEGORYPROCERROR", "SUPERVISIONRECEIPTFAILURE", "SUPERVISIONALARMDELAY"}) {
     Set("HMISTATELOCKING", 0);
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs(name)), "r") << name;
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs(name)), "r") << name;
     Set("HMISTATELOCKING", 3);
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs(name)), "rw") << name;
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs(name)), "rw") << name;
   }
 }
 

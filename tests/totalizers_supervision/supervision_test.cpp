@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "item_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::totalizers_supervision {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;
@@ -79,10 +81,10 @@ TEST_F(SupervisionTest, SimulatedValueTakesTheSystemUnitOfTheMeasurand) {
 TEST_F(SupervisionTest, SimulationSwitchesAndTheirRelation) {
   auto failsafe = host.ComputeVarAttrs("SUPERVISIONSIMFAILSAFEMODE");
   EXPECT_EQ(failsafe->get_Label(), "|en|SIM.FAILSAFEMODE|de|SIM.FEHLERVERH.|fr|SIM.MODE DEFAUT|it|SIM.MODO SICUR");
-  EXPECT_EQ(view::EntryValues(failsafe), (Values{0, 1}));
+  EXPECT_EQ(view::EnumValues(failsafe), (Values{0, 1}));
   EXPECT_EQ(failsafe->get_Type()->get_EnumLimit(), 1);
   auto measurand = host.ComputeVarAttrs("SUPERVISIONSIMMEASVAR");
-  EXPECT_EQ(view::EntryValues(measurand), (Values{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(view::EnumValues(measurand), (Values{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(measurand->get_Type()->get_EnumLimit(), 6);
   EXPECT_EQ(view::EntryText(measurand, 5), "|en|REF. DENSITY|de|NORMDICHTE|fr|DENSITE NORMEE|it|DENSITA RIFERIM.");
   EXPECT_EQ(view::Names(measurand->get_PostEditActions()), Names{"give_update_notice/4"});
@@ -99,7 +101,7 @@ TEST_F(SupervisionTest, SystemResetOffersMoreWithHigherAccess) {
   for (const auto& c : cases) {
     Set("HMISTATELOCKING", c.state);
     auto v = host.ComputeVarAttrs("SUPERVISIONRST");
-    EXPECT_EQ(view::EntryValues(v), c.entries) << c.state;
+    EXPECT_EQ(view::EnumValues(v), c.entries) << c.state;
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), 12) << c.state;
     EXPECT_TRUE(host.ComputeVarValidity("SUPERVISIONRST"));
   }
@@ -115,22 +117,22 @@ TEST_F(SupervisionTest, TroubleshootingOffersTheFunctionBlocksTheDeviceHas) {
   const Values bare{0, 1, 2, 4, 5, 6, 7, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23};
   auto v = host.ComputeVarAttrs("SUPERVISIONRSTFCTBLOCKFAILURE");
   EXPECT_TRUE(v->get_Validity());
-  EXPECT_EQ(view::EntryValues(v), bare);
+  EXPECT_EQ(view::EnumValues(v), bare);
   EXPECT_EQ(v->get_Type()->get_EnumLimit(), 86);
   EXPECT_EQ(v->get_Label(), "|en|TROUBLESHOOTING|de|FEHLERBEHEBUNG|fr|REPAR.DEFAUT|it|RICERCA GUASTI");
 
   Set("HWBLOCKTABLEENTRY3", 68);
-  EXPECT_EQ(view::EntryValues(host.ComputeVarAttrs("SUPERVISIONRSTFCTBLOCKFAILURE")),
+  EXPECT_EQ(view::EnumValues(host.ComputeVarAttrs("SUPERVISIONRSTFCTBLOCKFAILURE")),
             (Values{0, 1, 2, 4, 5, 6, 7, 8, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23}));
   Set("HWBLOCKTABLEENTRY3", 255);
   Set("HWBLOCKTABLEENTRY4", 72);
-  EXPECT_EQ(view::EntryValues(host.ComputeVarAttrs("SUPERVISIONRSTFCTBLOCKFAILURE")),
+  EXPECT_EQ(view::EnumValues(host.ComputeVarAttrs("SUPERVISIONRSTFCTBLOCKFAILURE")),
             (Values{0, 1, 2, 4, 5, 6, 7, 9, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23}));
   Set("HWBLOCKTABLEENTRY4", 76);
   for (const char* option : {"VERSIONINFOFCHIPDENSFCT", "VERSIONINFOFCHIPBATCHFCT", "VERSIONINFOFCHIPADVDIG"}) {
     Set(option, 1);
   }
-  EXPECT_EQ(view::EntryValues(host.ComputeVarAttrs("SUPERVISIONRSTFCTBLOCKFAILURE")),
+  EXPECT_EQ(view::EnumValues(host.ComputeVarAttrs("SUPERVISIONRSTFCTBLOCKFAILURE")),
             (Values{0, 1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
 }
 
@@ -150,7 +152,7 @@ TEST_F(SupervisionTest, OperatingHoursAreHoursOfTheDeviceSeconds) {
   auto v = host.ComputeVarAttrs("SUPERVISIONOPERATIONHOURS");
   EXPECT_EQ(view::ClassFlags(v), (Values{2, 9}));
   EXPECT_EQ(v->get_Label(), "|en|OPERATION HOURS|de|BETRIEBSSTUNDEN|fr|TEMPS DE FONCTI.|it|ORE DI LAVORO");
-  EXPECT_EQ(view::Handling(v), "r");
+  EXPECT_EQ(view::HandlingLetters(v), "r");
   EXPECT_EQ(v->get_Unit(), "|en|hr");
   EXPECT_EQ(v->get_Type()->get_DisplayFormat(), "7.6f");
   EXPECT_EQ(v->get_Type()->get_EditFormat(), "7.6f");
@@ -168,7 +170,7 @@ TEST_F(SupervisionTest, ConditionStringsAreReadOnlyTextsAndThePresentOneCarriesT
     for (const auto& v : {present, previous}) {
       EXPECT_TRUE(v->get_Validity());
       EXPECT_EQ(view::ClassFlags(v), (Values{2, 9}));
-      EXPECT_EQ(view::Handling(v), "r");
+      EXPECT_EQ(view::HandlingLetters(v), "r");
       EXPECT_EQ(v->get_Type()->get_TypeCode(), host::kTypeAscii);
       EXPECT_EQ(v->get_Type()->get_Size(), 17);
     }
@@ -183,9 +185,9 @@ TEST_F(SupervisionTest, LockedDeviceMakesTheSettingsReadOnly) {
   for (const char* name : {"SUPERVISIONSIMFAILSAFEMODE", "SUPERVISIONSIMMEASVAR", "SUPERVISIONSIMVAL", "SUPERVISIONRST",
                            "SUPERVISIONRSTFCTBLOCKFAILURE"}) {
     Set("HMISTATELOCKING", 0);
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs(name)), "r") << name;
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs(name)), "r") << name;
     Set("HMISTATELOCKING", 1);
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs(name)), "rw") << name;
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs(name)), "rw") << name;
   }
 }
 

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "item_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::totalizers_supervision {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;
@@ -43,7 +45,7 @@ TEST_F(TotalizerAssignmentTest, AssignmentIsAnAlwaysValidDeviceParameterWithTheE
     EXPECT_TRUE(v->get_Validity());
     EXPECT_EQ(view::ClassFlags(v), Values{2});
     EXPECT_EQ(v->get_Label(), "|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
-    EXPECT_EQ(view::Handling(v), "rw");
+    EXPECT_EQ(view::HandlingLetters(v), "rw");
     EXPECT_EQ(view::Names(v->get_PreEditActions()), Names{});
     EXPECT_EQ(view::Names(v->get_PostEditActions()), Names{"give_update_notice/4"});
     EXPECT_EQ(v->get_Type()->get_TypeCode(), host::kTypeEnumerated);
@@ -78,7 +80,7 @@ TEST_F(TotalizerAssignmentTest, TargetAndCarrierFlowsFollowTheDensityFunction) {
     SCOPED_TRACE(testing::Message() << c.option << "/" << c.function << "/" << c.mode);
     Density(c.option, c.function, c.mode);
     auto v = host.ComputeVarAttrs("TOTASSIGN2");
-    EXPECT_EQ(view::EntryValues(v), c.offered);
+    EXPECT_EQ(view::EnumValues(v), c.offered);
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), 39);
   }
   Density(1, 1, 0);
@@ -135,12 +137,12 @@ TEST_F(TotalizerAssignmentTest, UnitVariablesOfferTheirTablesWithTheirOwnActions
     EXPECT_EQ(view::ClassFlags(v), Values{2});
     EXPECT_EQ(v->get_Label(), "|en|UNIT TOTALIZER|de|EINH.SUMMENZÄHL.|fr|UNITE.TOTALISAT.|it|UNITA  TOTALIZZ.");
     EXPECT_EQ(v->get_Unit(), "");
-    EXPECT_EQ(view::Handling(v), "rw");
+    EXPECT_EQ(view::HandlingLetters(v), "rw");
     EXPECT_EQ(view::Names(v->get_PreEditActions()), c.pre_edit ? Names{c.pre_edit} : Names{});
     EXPECT_EQ(view::Names(v->get_PostEditActions()), Names{"give_update_notice/4"});
     EXPECT_EQ(v->get_Type()->get_TypeCode(), host::kTypeEnumerated);
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), c.limit);
-    EXPECT_EQ(view::EntryValues(v).size(), static_cast<std::size_t>(c.limit + 1));
+    EXPECT_EQ(view::EnumValues(v).size(), static_cast<std::size_t>(c.limit + 1));
     EXPECT_EQ(view::EntryText(v, c.code), c.text);
   }
 }
@@ -148,11 +150,11 @@ TEST_F(TotalizerAssignmentTest, UnitVariablesOfferTheirTablesWithTheirOwnActions
 TEST_F(TotalizerAssignmentTest, LockedDeviceMakesAllTwelveReadOnly) {
   Set("HMISTATELOCKING", 0);
   for (const char* name : {"TOTASSIGN1", "TOTUNITMASS2", "TOTUNITVOL3", "TOTUNITSTDVOL1"}) {
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs(name)), "r") << name;
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs(name)), "r") << name;
   }
   for (int state : {2, 3}) {
     Set("HMISTATELOCKING", state);
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs("TOTUNITVOL2")), "rw") << state;
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs("TOTUNITVOL2")), "rw") << state;
   }
 }
 

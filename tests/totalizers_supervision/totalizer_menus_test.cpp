@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "item_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::totalizers_supervision {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;

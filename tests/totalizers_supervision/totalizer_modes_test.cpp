@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "item_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::totalizers_supervision {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;
@@ -75,7 +77,7 @@ TEST_F(TotalizerModesTest, LabelsEntriesAndLimits) {
     EXPECT_EQ(v->get_Type()->get_TypeCode(), host::kTypeEnumerated);
     EXPECT_EQ(v->get_Type()->get_Size(), 1);
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), c.limit);
-    EXPECT_EQ(view::EntryValues(v), c.entries);
+    EXPECT_EQ(view::EnumValues(v), c.entries);
   }
   auto mode = host.ComputeVarAttrs("TOTMODE1");
   EXPECT_EQ(view::EntryText(mode, 2), "|en|REVERSE|de|RÜCKWÄRTS|fr|NEGATIF|it|INVERSAINDIETRO");
@@ -92,10 +94,10 @@ TEST_F(TotalizerModesTest, FailsafeOffOnlyForTheAdministratorAndWritableWhileUnl
     SCOPED_TRACE(c.state);
     Set("HMISTATELOCKING", c.state);
     auto v = host.ComputeVarAttrs("TOTALLFAILSAFEMODE");
-    EXPECT_EQ(view::EntryValues(v), c.entries);
+    EXPECT_EQ(view::EnumValues(v), c.entries);
     EXPECT_EQ(v->get_Type()->get_EnumLimit(), 3);
-    EXPECT_EQ(view::Handling(v), c.handling);
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs("TOTRST2")), c.handling);
+    EXPECT_EQ(view::HandlingLetters(v), c.handling);
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs("TOTRST2")), c.handling);
   }
   EXPECT_EQ(view::EntryText(host.ComputeVarAttrs("TOTALLFAILSAFEMODE"), 3), "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO");
 }

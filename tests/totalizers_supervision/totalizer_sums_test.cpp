@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
-#include "item_view.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::totalizers_supervision {
 namespace {
+
+namespace view = testing_support::view;
 
 using platform::MakeRef;
 using platform::Variant;
@@ -92,8 +94,8 @@ TEST_F(TotalizerSumsTest, TotalsExistWhileAssignedAndArePresetOnlyByServiceStaff
   } states[] = {{0, "r"}, {1, "r"}, {2, "rw"}, {3, "rw"}};
   for (const auto& s : states) {
     Set("HMISTATELOCKING", s.state);
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs("TOTSUM3")), s.handling) << s.state;
-    EXPECT_EQ(view::Handling(host.ComputeVarAttrs("TOTOVERFLOW3")), s.handling) << s.state;
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs("TOTSUM3")), s.handling) << s.state;
+    EXPECT_EQ(view::HandlingLetters(host.ComputeVarAttrs("TOTOVERFLOW3")), s.handling) << s.state;
   }
 }
 
@@ -122,8 +124,8 @@ TEST_F(TotalizerSumsTest, InventoryCountsKilogramsForServiceStaffAndIsNeverWrita
     auto overflow = host.ComputeVarAttrs("TOTOVERFLOWINVENT");
     EXPECT_EQ(sum->get_Validity(), service);
     EXPECT_EQ(host.ComputeVarValidity("TOTOVERFLOWINVENT"), service);
-    EXPECT_EQ(view::Handling(sum), "r");
-    EXPECT_EQ(view::Handling(overflow), "r");
+    EXPECT_EQ(view::HandlingLetters(sum), "r");
+    EXPECT_EQ(view::HandlingLetters(overflow), "r");
     EXPECT_EQ(sum->get_Unit(), "|en|kg");
     EXPECT_EQ(overflow->get_Unit(), "|en|E7 kg");
   }
