@@ -7,9 +7,8 @@ namespace tarvelo::frame {
 
 using platform::CreateInstance;
 
-Ref<IHartRefreshRelation> RefreshRelation(Ref<IHartRefreshRelation>& obj,
-                                          std::initializer_list<std::string_view> refreshed,
-                                          std::initializer_list<std::string_view> triggers) {
+Ref<IHartRefreshRelation> RefreshRelation(Ref<IHartRefreshRelation>& obj, std::span<const std::string_view> refreshed,
+                                          std::span<const std::string_view> triggers) {
   obj->put_RefreshedItems(CreateInstance<host::IHartRelationSide>(host::clsid::RelationSide));
   for (std::string_view name : refreshed) obj->get_RefreshedItems()->Add(NewReference(name, host::kItemVariable));
   obj->put_TriggerItems(CreateInstance<host::IHartRelationSide>(host::clsid::RelationSide));
@@ -39,9 +38,7 @@ ElementSpec Element(std::int32_t index, std::string_view item, std::int32_t kind
 
 void ArrayBuilder::Help(std::string_view text) { obj_->put_Help(std::string(text)); }
 
-void ArrayBuilder::Elements() {
-  obj_->put_Elements(CreateInstance<host::IHartElementList>(host::clsid::ElementList));
-}
+void ArrayBuilder::Elements() { obj_->put_Elements(CreateInstance<host::IHartElementList>(host::clsid::ElementList)); }
 
 void ArrayBuilder::Add(const ElementSpec& spec) {
   auto element = CreateInstance<host::IHartElement>(host::clsid::Element);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,14 @@ namespace tarvelo::frame {
 
 // New sides every request: first the items to re-read, then the triggers, each a variable reference
 // (kind 0) in the order given.
-Ref<IHartRefreshRelation> RefreshRelation(Ref<IHartRefreshRelation>& obj,
-                                          std::initializer_list<std::string_view> refreshed,
-                                          std::initializer_list<std::string_view> triggers);
+Ref<IHartRefreshRelation> RefreshRelation(Ref<IHartRefreshRelation>& obj, std::span<const std::string_view> refreshed,
+                                          std::span<const std::string_view> triggers);
+inline Ref<IHartRefreshRelation> RefreshRelation(Ref<IHartRefreshRelation>& obj,
+                                                 std::initializer_list<std::string_view> refreshed,
+                                                 std::initializer_list<std::string_view> triggers) {
+  return RefreshRelation(obj, std::span<const std::string_view>(refreshed.begin(), refreshed.size()),
+                         std::span<const std::string_view>(triggers.begin(), triggers.size()));
+}
 
 struct MemberSpec {
   std::string_view name;  // the member name by which the kernel finds it
