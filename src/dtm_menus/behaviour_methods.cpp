@@ -29,9 +29,10 @@ void Prologue(MethodRun& run) {
 void FollowReset(MethodRun& run) {
   run->SendCommand(0);
   if (run.Aborted()) return;
-  const auto remaining = static_cast<std::int16_t>(run->IntegerValue2("RESETING_LOCAL") - 1);
+  // Counted in a wider type: a counter at the 16-bit minimum must run out, not wrap round to the maximum.
+  const int remaining = run->IntegerValue2("RESETING_LOCAL") - 1;
   if (remaining > 0) {
-    run->AssignInteger("RESETING_LOCAL", remaining);
+    run->AssignInteger("RESETING_LOCAL", static_cast<std::int16_t>(remaining));
   } else {
     run->AssignInteger("__KVX__INVOKEFUNCTIONID", kInvokeRefresh);
     run->AssignInteger("RESETING_LOCAL", 0);

@@ -99,6 +99,9 @@ TEST_F(BehaviourMethodsTest, ResetBehaviourCountsDownAfterCommandZero) {
        Then(Then({kReadCounter, kReadSelection}, kFollowed), {kNotifyHost, SetCounter(0), "SaveValues()"}), 0, -2},
       {"Behavior_Reseting", -1, 2,
        Then(Then({kReadCounter, kReadSelection}, kFollowed), {kNotifyHost, SetCounter(0), "SaveValues()"}), 0, -2},
+      // The lowest counter runs out like any other: one less is not above 0, it does not wrap round.
+      {"Behavior_Reseting", -32768, 1,
+       Then(Then({kReadCounter, kReadSelection}, kFollowed), {kNotifyHost, SetCounter(0), "SaveValues()"}), 0, -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " from " + std::to_string(c.counter) + ", selection " +
