@@ -6,6 +6,7 @@
 #include "frame/item_attrs.hpp"
 #include "frame/variable_attrs.hpp"
 #include "measurement/concentration_conditions.hpp"
+#include "measurement/process_settings.hpp"
 #include "measurement/unit_selection.hpp"
 #include "platform/variant.hpp"
 
@@ -22,16 +23,10 @@ bool FixedScaleOf(KernelArg kernel) {
   return FixedScale(kernel, kFunction);
 }
 
-Ref<IHartVariable> Validity(KernelArg kernel, Ref<IHartVariable>& obj, Condition valid) {
-  SetValidity(obj, true);
-  SetValidity(obj, valid(kernel));
-  return obj;
-}
-
 // Every value: valid under its condition (the same in both procedures), classes 2 and 9, its label,
 // read only whatever the access state. An invalid value still gets all its attributes.
 void ValueHead(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label, Condition valid) {
-  Validity(kernel, obj, valid);
+  ValidWhile(kernel, obj, valid);
   SetClasses(kernel, model, obj, {2, 9});
   SetLabel(obj, label);
   ReadOnlyHandling(kernel, model, obj);
@@ -68,42 +63,42 @@ Ref<IHartVariable> ComputeVarAttrs_MEASVARTARGMASSFLOW(KernelArg k, ModelArg m, 
               TargetCarrierMass, UnitTable::kMassFlow);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARTARGMASSFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierMass);
+  return ValidWhile(k, obj, TargetCarrierMass);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARCARRMASSFLOW(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Flow(k, m, obj, "|en|CARR.MASS FLOW|de|TRÄGER MASSE FL.|fr|CARR.MASS FLOW|it|PORT.MASSA CARR",
               TargetCarrierMass, UnitTable::kMassFlow);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARCARRMASSFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierMass);
+  return ValidWhile(k, obj, TargetCarrierMass);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARTARGVOLFLOW(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Flow(k, m, obj, "|en|TARG.VOL.FLOW|de|ZIEL VOL. FLUSS|fr|TARG.VOL.FLOW|it|PORT.VOL.TARGET",
               TargetCarrierVolume, UnitTable::kVolumeFlow);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARTARGVOLFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierVolume);
+  return ValidWhile(k, obj, TargetCarrierVolume);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARCARRVOLFLOW(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Flow(k, m, obj, "|en|CARR.VOL.FLOW|de|TRÄGER VOL FLUSS|fr|CARR.VOL.FLOW|it|PORT.VOLUM.CARR.",
               TargetCarrierVolume, UnitTable::kVolumeFlow);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARCARRVOLFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierVolume);
+  return ValidWhile(k, obj, TargetCarrierVolume);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARTARGSTDVOLFLOW(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Flow(k, m, obj, "|en|COR.TARG.V.FL.|de|ZIEL N. VOL. FL.|fr|COR.TARG.V.FL.|it|POR.VOL.COR.TARG",
               TargetCarrierCorrectedVolume, UnitTable::kCorrectedVolumeFlow);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARTARGSTDVOLFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierCorrectedVolume);
+  return ValidWhile(k, obj, TargetCarrierCorrectedVolume);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARCARRSTDVOLFLOW(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Flow(k, m, obj, "|en|COR.CARR.V.FL|de|TRÄGER N. VOL FL|fr|COR.CARR.V.FL|it|POR.VOL.COR.CARR",
               TargetCarrierCorrectedVolume, UnitTable::kCorrectedVolumeFlow);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARCARRSTDVOLFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierCorrectedVolume);
+  return ValidWhile(k, obj, TargetCarrierCorrectedVolume);
 }
 
 // ---- Percentages ----
@@ -113,28 +108,28 @@ Ref<IHartVariable> ComputeVarAttrs_MEASVARTARGPERCMASSFLOW(KernelArg k, ModelArg
                  TargetCarrierMass, kPercent);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARTARGPERCMASSFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierMass);
+  return ValidWhile(k, obj, TargetCarrierMass);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARCARRPERCMASSFLOW(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|PERC.CARR.M.FL|de|%TRÄGER MASSE FL|fr|PERC.CARR.M.FL|it|%PORT.MASSA CARR",
                  TargetCarrierMass, kPercent);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARCARRPERCMASSFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierMass);
+  return ValidWhile(k, obj, TargetCarrierMass);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARTARGPERCVOLFLOW(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|PERC.TARG.V.FL.|de|% ZIEL VOL. FL.|fr|PERC.TARG.V.FL.|it|%PORT.VOL.TARG",
                  TargetCarrierVolume, kPercent);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARTARGPERCVOLFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierVolume);
+  return ValidWhile(k, obj, TargetCarrierVolume);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARCARRPERCVOLFLOW(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|PERC.CARR.V.FL.|de|%TRÄGER VOL. FL.|fr|PERC.CARR.V.FL.|it|%PORT.VOL.CARR",
                  TargetCarrierVolume, kPercent);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARCARRPERCVOLFLOW(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, TargetCarrierVolume);
+  return ValidWhile(k, obj, TargetCarrierVolume);
 }
 
 // ---- Fixed scales: black liquor and the degree scales ----
@@ -143,44 +138,44 @@ Ref<IHartVariable> ComputeVarAttrs_MEASVARTARGPERCMASSFLOW2(KernelArg k, ModelAr
   return Reading(k, m, obj, "|en|%-BLACK LIQUOR", FixedScaleOf<2>, kPercent);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARTARGPERCMASSFLOW2(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, FixedScaleOf<2>);
+  return ValidWhile(k, obj, FixedScaleOf<2>);
 }
 // Baumé comes twice (functions 3 and 4, for specific gravity above and below 1.0) under one label.
 Ref<IHartVariable> ComputeVarAttrs_MEASVARDEGREESPECFCT(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|°BAUME", FixedScaleOf<3>, "|en|°BAUM");
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARDEGREESPECFCT(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, FixedScaleOf<3>);
+  return ValidWhile(k, obj, FixedScaleOf<3>);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARDEGREESPECFCT2(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|°BAUME", FixedScaleOf<4>, "|en|°BAUM");
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARDEGREESPECFCT2(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, FixedScaleOf<4>);
+  return ValidWhile(k, obj, FixedScaleOf<4>);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARDEGREESPECFCT3(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|°API", FixedScaleOf<5>, "|en|°API");
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARDEGREESPECFCT3(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, FixedScaleOf<5>);
+  return ValidWhile(k, obj, FixedScaleOf<5>);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARDEGREESPECFCT4(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|°PLATO", FixedScaleOf<6>, "|en|°PLAT");
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARDEGREESPECFCT4(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, FixedScaleOf<6>);
+  return ValidWhile(k, obj, FixedScaleOf<6>);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARDEGREESPECFCT5(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|°BALLING", FixedScaleOf<7>, "|en|°BALL");
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARDEGREESPECFCT5(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, FixedScaleOf<7>);
+  return ValidWhile(k, obj, FixedScaleOf<7>);
 }
 Ref<IHartVariable> ComputeVarAttrs_MEASVARDEGREESPECFCT6(KernelArg k, ModelArg m, Ref<IHartVariable>& obj) {
   return Reading(k, m, obj, "|en|°BRIX", FixedScaleOf<8>, "|en|°BRIX");
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARDEGREESPECFCT6(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, FixedScaleOf<8>);
+  return ValidWhile(k, obj, FixedScaleOf<8>);
 }
 
 // ---- OTHERS ----
@@ -200,7 +195,7 @@ Ref<IHartVariable> ComputeVarAttrs_MEASVARDENSFCTOTHER(KernelArg kernel, ModelAr
   return obj;
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARDENSFCTOTHER(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {
-  return Validity(k, obj, OtherScale);
+  return ValidWhile(k, obj, OtherScale);
 }
 
 }  // namespace tarvelo::measurement

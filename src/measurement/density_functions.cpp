@@ -5,6 +5,7 @@
 #include "frame/item_attrs.hpp"
 #include "frame/variable_attrs.hpp"
 #include "measurement/concentration_conditions.hpp"
+#include "measurement/process_settings.hpp"
 
 namespace tarvelo::measurement {
 
@@ -20,8 +21,7 @@ bool DensityFunctionOption(KernelArg kernel) { return Eq(kernel, "VERSIONINFOFCH
 
 Ref<IHartVariable> ComputeVarAttrs_DENSITYPARADENSFUNCTIONASSIGN(KernelArg kernel, ModelArg model,
                                                                  Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, DensityFunctionOption(kernel));
+  ValidWhile(kernel, obj, DensityFunctionOption);
   SetClasses(kernel, model, obj, {2});
   SetLabel(obj, "|en|DENSITY FUNCTION|de|DICHTEFUNKTIONEN|fr|DENSITE FCTS|it|FUNZIONI DENSITA");
   LockDependentHandling(kernel, model, obj);
@@ -44,14 +44,11 @@ Ref<IHartVariable> ComputeVarAttrs_DENSITYPARADENSFUNCTIONASSIGN(KernelArg kerne
 
 Ref<IHartVariable> ComputeVarValidity_DENSITYPARADENSFUNCTIONASSIGN(KernelArg kernel, ModelArg,
                                                                     Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, DensityFunctionOption(kernel));
-  return obj;
+  return ValidWhile(kernel, obj, DensityFunctionOption);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_DENSITYPARAFLEXDENSMODE(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, FlexibleFunction(kernel));
+  ValidWhile(kernel, obj, FlexibleFunction);
   SetClasses(kernel, model, obj, {2});
   SetLabel(obj, "|en|MODE|de|MODUS|fr|MODE|it|MODO");
   LockDependentHandling(kernel, model, obj);
@@ -69,9 +66,7 @@ Ref<IHartVariable> ComputeVarAttrs_DENSITYPARAFLEXDENSMODE(KernelArg kernel, Mod
 }
 
 Ref<IHartVariable> ComputeVarValidity_DENSITYPARAFLEXDENSMODE(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, FlexibleFunction(kernel));
-  return obj;
+  return ValidWhile(kernel, obj, FlexibleFunction);
 }
 
 // Only the current-output and recipe assignments and the reference temperature are re-read; the other

@@ -3,6 +3,10 @@
 //
 // Each is a device parameter of class 2, writable while the device is not locked. The choices among
 // them (modes, assignments, start items) notify the operator after an edit; the values do not.
+//
+// The two validity steps at the end serve every parameter and value of this folder that is valid
+// always or under one rule: system, sensor and service parameters, density functions and
+// concentration values alike.
 #pragma once
 
 #include <initializer_list>
@@ -29,9 +33,10 @@ Ref<IHartVariable> ChoiceSetting(KernelArg kernel, ModelArg model, Ref<IHartVari
                                  std::initializer_list<frame::EnumNode> entries);
 
 // Valid, then valid exactly while the rule holds; the rule reads its values after the first setting.
-Ref<IHartVariable> ValidWhile(KernelArg kernel, Ref<IHartVariable>& obj, bool (*rule)(KernelArg));
+// The attributes procedure and the validity procedure of one item call it with the same rule.
+Ref<IHartVariable> ValidWhile(KernelArg kernel, const Ref<IHartVariable>& obj, bool (*rule)(KernelArg));
 
-// The validity procedure of a setting that is always valid.
-Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj);
+// The validity step of an item that is always valid.
+Ref<IHartVariable> AlwaysValid(const Ref<IHartVariable>& obj);
 
 }  // namespace tarvelo::measurement

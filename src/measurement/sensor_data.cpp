@@ -7,6 +7,7 @@
 #include "frame/item_attrs.hpp"
 #include "frame/menus.hpp"
 #include "frame/variable_attrs.hpp"
+#include "measurement/process_settings.hpp"
 #include "measurement/unit_selection.hpp"
 
 namespace tarvelo::measurement {
@@ -21,11 +22,6 @@ namespace {
 void SensorHead(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj, std::string_view label) {
   SetClasses(kernel, model, obj, {2});
   SetLabel(obj, label);
-}
-
-Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  return obj;
 }
 
 // Calibration data of the sensor: shown, never written from here.
@@ -149,18 +145,11 @@ Ref<IHartVariable> DensityCoefficient(KernelArg kernel, ModelArg model, Ref<IHar
 
 // The factory copies, from which the coefficients can be restored: shown to the service only.
 Ref<IHartVariable> DensityCopy(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::size_t n) {
-  SetValidity(obj, true);
-  SetValidity(obj, ServiceAccess(kernel));
+  ValidWhile(kernel, obj, ServiceAccess);
   SensorHead(kernel, model, obj, kDensityMembers[n].copy_label);
   ReadOnlyHandling(kernel, model, obj);
   SetUnit(obj, kDensityMembers[n].unit);
   CoefficientType(obj);
-  return obj;
-}
-
-Ref<IHartVariable> DensityCopyValidity(KernelArg kernel, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, ServiceAccess(kernel));
   return obj;
 }
 
@@ -320,22 +309,22 @@ Ref<IHartVariable> ComputeVarAttrs_SENSCORIOLISPARAC5ORIG(KernelArg kernel, Mode
 }
 
 Ref<IHartVariable> ComputeVarValidity_SENSCORIOLISPARAC0ORIG(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return DensityCopyValidity(kernel, obj);
+  return ValidWhile(kernel, obj, ServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SENSCORIOLISPARAC1ORIG(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return DensityCopyValidity(kernel, obj);
+  return ValidWhile(kernel, obj, ServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SENSCORIOLISPARAC2ORIG(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return DensityCopyValidity(kernel, obj);
+  return ValidWhile(kernel, obj, ServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SENSCORIOLISPARAC3ORIG(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return DensityCopyValidity(kernel, obj);
+  return ValidWhile(kernel, obj, ServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SENSCORIOLISPARAC4ORIG(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return DensityCopyValidity(kernel, obj);
+  return ValidWhile(kernel, obj, ServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SENSCORIOLISPARAC5ORIG(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return DensityCopyValidity(kernel, obj);
+  return ValidWhile(kernel, obj, ServiceAccess);
 }
 
 // ---- Temperature limits of measuring and carrier tube ----

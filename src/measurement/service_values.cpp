@@ -4,6 +4,7 @@
 #include "frame/item_attrs.hpp"
 #include "frame/menus.hpp"
 #include "frame/variable_attrs.hpp"
+#include "measurement/process_settings.hpp"
 #include "measurement/unit_selection.hpp"
 
 namespace tarvelo::measurement {
@@ -31,18 +32,11 @@ bool FixedProcessPressure(KernelArg kernel) {
               Eq(kernel, "SERVICECORIOLISPRESSUREMODE", 1)});
 }
 
-// Valid first, then the rule's result: the attributes procedure and the validity procedure alike.
-Ref<IHartVariable> ValidWhen(KernelArg kernel, Ref<IHartVariable>& obj, ValidityRule rule) {
-  SetValidity(obj, true);
-  SetValidity(obj, rule(kernel));
-  return obj;
-}
-
 // ---- Shapes ----
 
 // Test points are measured by the sensor: shown, never written.
 void TestPointHead(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label) {
-  ValidWhen(kernel, obj, InServiceAccess);
+  ValidWhile(kernel, obj, InServiceAccess);
   SetClasses(kernel, model, obj, {2, 9});
   SetLabel(obj, label);
   ReadOnlyHandling(kernel, model, obj);
@@ -50,7 +44,7 @@ void TestPointHead(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, st
 
 // Monitoring and gas settings: writable unless the device is locked.
 void SettingHead(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label, ValidityRule rule) {
-  ValidWhen(kernel, obj, rule);
+  ValidWhile(kernel, obj, rule);
   SetClasses(kernel, model, obj, {2});
   SetLabel(obj, label);
   LockDependentHandling(kernel, model, obj);
@@ -195,45 +189,45 @@ Ref<IHartVariable> ComputeVarAttrs_SERVICECORIOLISPROCPARAPRESSURE(KernelArg ker
 // ---- Validity ----
 
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISOSCFREQUENCY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, InServiceAccess);
+  return ValidWhile(kernel, obj, InServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISEXCITERCURRENT(KernelArg kernel, ModelArg,
                                                                     Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, InServiceAccess);
+  return ValidWhile(kernel, obj, InServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISCARRTUBEDAMPING(KernelArg kernel, ModelArg,
                                                                      Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, InServiceAccess);
+  return ValidWhile(kernel, obj, InServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISMONITORINGMODE(KernelArg kernel, ModelArg,
                                                                     Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, InServiceAccess);
+  return ValidWhile(kernel, obj, InServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISOSCAMPLITUDE(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, InServiceAccess);
+  return ValidWhile(kernel, obj, InServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISOGAINAMPLIFIER(KernelArg kernel, ModelArg,
                                                                     Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, InServiceAccess);
+  return ValidWhile(kernel, obj, InServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISGASMODE(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, InServiceAccess);
+  return ValidWhile(kernel, obj, InServiceAccess);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISGASTYPE(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, GasModeTwo);
+  return ValidWhile(kernel, obj, GasModeTwo);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISPARAK3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, GasModeTwo);
+  return ValidWhile(kernel, obj, GasModeTwo);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISPARAK2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, GasModeTwo);
+  return ValidWhile(kernel, obj, GasModeTwo);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISPRESSUREMODE(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, GasModeThree);
+  return ValidWhile(kernel, obj, GasModeThree);
 }
 Ref<IHartVariable> ComputeVarValidity_SERVICECORIOLISPROCPARAPRESSURE(KernelArg kernel, ModelArg,
                                                                       Ref<IHartVariable>& obj) {
-  return ValidWhen(kernel, obj, FixedProcessPressure);
+  return ValidWhile(kernel, obj, FixedProcessPressure);
 }
 
 // ---- Refresh relation: the gas type sets the device's sonic-velocity values ----

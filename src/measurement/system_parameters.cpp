@@ -3,6 +3,7 @@
 #include "frame/enumerations.hpp"
 #include "frame/menus.hpp"
 #include "frame/variable_attrs.hpp"
+#include "measurement/process_settings.hpp"
 
 namespace tarvelo::measurement {
 
@@ -24,11 +25,6 @@ Ref<IHartVariable> Damping(KernelArg kernel, ModelArg model, Ref<IHartVariable>&
   ParameterHead(kernel, model, obj, label);
   SetUnit(obj, "|en|s");
   FloatType(obj, {.format = "5.2f", .range = {.min = 0, .max = 100}});
-  return obj;
-}
-
-Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
   return obj;
 }
 
