@@ -17,32 +17,43 @@ struct MeasuredValue {
   std::string_view label;
   UnitTable unit;
   std::string_view format;
-  bool non_negative;  // a density cannot be negative: its range starts at 0
+  bool non_negative;      // a density cannot be negative: its range starts at 0
+  bool viscosity_option;  // exists only on devices with the viscosity option
 };
 
 constexpr MeasuredValue kMassFlow{"|en|MASS FLOW|de|MASSEFLUSS|fr|DEBIT MASSIQUE|it|PORTATA MASSICA",
-                                  UnitTable::kMassFlow, "5.4f", false};
+                                  UnitTable::kMassFlow, "5.4f", false, false};
 constexpr MeasuredValue kVolumeFlow{"|en|VOLUME FLOW|de|VOLUMENFLUSS|fr|DEBIT VOLUMIQUE|it|PORTATA VOLUMETR",
-                                    UnitTable::kVolumeFlow, "5.4f", false};
+                                    UnitTable::kVolumeFlow, "5.4f", false, false};
 constexpr MeasuredValue kCorrectedVolumeFlow{
-    "|en|COR. VOLUME FLOW|de|NORMVOLUMENFLUSS|fr|DEBIT VOLUME STD|it|PORTATA VOL.STD.",
-    UnitTable::kCorrectedVolumeFlow, "5.4f", false};
-constexpr MeasuredValue kDensity{"|en|DENSITY|de|DICHTE|fr|DENSITE|it|DENSITA", UnitTable::kDensity, "5.4f", true};
+    "|en|COR. VOLUME FLOW|de|NORMVOLUMENFLUSS|fr|DEBIT VOLUME STD|it|PORTATA VOL.STD.", UnitTable::kCorrectedVolumeFlow,
+    "5.4f", false, false};
+constexpr MeasuredValue kDensity{"|en|DENSITY|de|DICHTE|fr|DENSITE|it|DENSITA", UnitTable::kDensity, "5.4f", true,
+                                 false};
 constexpr MeasuredValue kReferenceDensity{"|en|REF. DENSITY|de|NORMDICHTE|fr|DENSITE NORMEE|it|DENSITA RIFERIM.",
-                                          UnitTable::kReferenceDensity, "5.4f", true};
+                                          UnitTable::kReferenceDensity, "5.4f", true, false};
 // The French part comes first, as the device description stores it.
 constexpr MeasuredValue kTemperature{"|fr|TEMPERATURE|it|TEMPERATURA|en|TEMPERATURE|de|TEMPERATUR",
-                                     UnitTable::kTemperature, "5.1f", false};
+                                     UnitTable::kTemperature, "5.1f", false, false};
 constexpr MeasuredValue kDynamicViscosity{"|en|DYN.VISCOSITY|de|DYN. VISKOSIT.|fr|DYN.VISCOSITY|it|DYN.VISCOSITY",
-                                          UnitTable::kViscosity, "5.4f", false};
-constexpr MeasuredValue kKinematicViscosity{
-    "|en|KIN.VISCOSITY|de|KIN. VISKOSIT.|fr|KIN.VISCOSITY|it|KIN.VISCOSITY", UnitTable::kKinematicViscosity,
-    "5.4f", false};
+                                          UnitTable::kViscosity, "5.4f", false, true};
+constexpr MeasuredValue kKinematicViscosity{"|en|KIN.VISCOSITY|de|KIN. VISKOSIT.|fr|KIN.VISCOSITY|it|KIN.VISCOSITY",
+                                            UnitTable::kKinematicViscosity, "5.4f", false, true};
 
-// Everything after the validity: the device measures the value, so it is read only whatever the access
-// state, and its unit text is chosen afresh on every request.
+bool HasViscosityOption(KernelArg kernel) { return Eq(kernel, "VERSIONINFOFCHIPVISCOSITY", 1); }
+
+// Valid, or, for a viscosity, valid while the option is present.
+Ref<IHartVariable> MeasuredValueValidity(KernelArg kernel, Ref<IHartVariable>& obj, const MeasuredValue& value) {
+  SetValidity(obj, true);
+  if (value.viscosity_option) SetValidity(obj, HasViscosityOption(kernel));
+  return obj;
+}
+
+// The device measures the value, so it is read only whatever the access state, and its unit text is
+// chosen afresh on every request. The attributes are filled whatever the validity gives.
 Ref<IHartVariable> MeasuredValueAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj,
                                       const MeasuredValue& value) {
+  MeasuredValueValidity(kernel, obj, value);
   SetClasses(kernel, model, obj, {2, 9});
   SetLabel(obj, value.label);
   ReadOnlyHandling(kernel, model, obj);
@@ -52,85 +63,63 @@ Ref<IHartVariable> MeasuredValueAttrs(KernelArg kernel, ModelArg model, Ref<IHar
   return obj;
 }
 
-bool HasViscosityOption(KernelArg kernel) { return Eq(kernel, "VERSIONINFOFCHIPVISCOSITY", 1); }
-
-Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  return obj;
-}
-
-// The attributes of a viscosity are filled whatever the option gives.
-Ref<IHartVariable> ValidWithViscosityOption(KernelArg kernel, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, HasViscosityOption(kernel));
-  return obj;
-}
-
 }  // namespace
 
 Ref<IHartVariable> ComputeVarAttrs_MEASVARMASSFLOW(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
   return MeasuredValueAttrs(kernel, model, obj, kMassFlow);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_MEASVARVOLFLOW(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
   return MeasuredValueAttrs(kernel, model, obj, kVolumeFlow);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_MEASVARSTDVOLFLOW(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
   return MeasuredValueAttrs(kernel, model, obj, kCorrectedVolumeFlow);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_MEASVARDENSITY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
   return MeasuredValueAttrs(kernel, model, obj, kDensity);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_MEASVARSTDDENSITY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
   return MeasuredValueAttrs(kernel, model, obj, kReferenceDensity);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_MEASVARTEMPERATURE(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
   return MeasuredValueAttrs(kernel, model, obj, kTemperature);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_MEASVARDYNVISCOSITY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  ValidWithViscosityOption(kernel, obj);
   return MeasuredValueAttrs(kernel, model, obj, kDynamicViscosity);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_MEASVARKINVISCOSITY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  ValidWithViscosityOption(kernel, obj);
   return MeasuredValueAttrs(kernel, model, obj, kKinematicViscosity);
 }
 
-Ref<IHartVariable> ComputeVarValidity_MEASVARMASSFLOW(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
-  return AlwaysValid(obj);
+Ref<IHartVariable> ComputeVarValidity_MEASVARMASSFLOW(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuredValueValidity(kernel, obj, kMassFlow);
 }
-Ref<IHartVariable> ComputeVarValidity_MEASVARVOLFLOW(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
-  return AlwaysValid(obj);
+Ref<IHartVariable> ComputeVarValidity_MEASVARVOLFLOW(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuredValueValidity(kernel, obj, kVolumeFlow);
 }
-Ref<IHartVariable> ComputeVarValidity_MEASVARSTDVOLFLOW(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
-  return AlwaysValid(obj);
+Ref<IHartVariable> ComputeVarValidity_MEASVARSTDVOLFLOW(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuredValueValidity(kernel, obj, kCorrectedVolumeFlow);
 }
-Ref<IHartVariable> ComputeVarValidity_MEASVARDENSITY(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
-  return AlwaysValid(obj);
+Ref<IHartVariable> ComputeVarValidity_MEASVARDENSITY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuredValueValidity(kernel, obj, kDensity);
 }
-Ref<IHartVariable> ComputeVarValidity_MEASVARSTDDENSITY(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
-  return AlwaysValid(obj);
+Ref<IHartVariable> ComputeVarValidity_MEASVARSTDDENSITY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuredValueValidity(kernel, obj, kReferenceDensity);
 }
-Ref<IHartVariable> ComputeVarValidity_MEASVARTEMPERATURE(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
-  return AlwaysValid(obj);
+Ref<IHartVariable> ComputeVarValidity_MEASVARTEMPERATURE(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return MeasuredValueValidity(kernel, obj, kTemperature);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARDYNVISCOSITY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWithViscosityOption(kernel, obj);
+  return MeasuredValueValidity(kernel, obj, kDynamicViscosity);
 }
 Ref<IHartVariable> ComputeVarValidity_MEASVARKINVISCOSITY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWithViscosityOption(kernel, obj);
+  return MeasuredValueValidity(kernel, obj, kKinematicViscosity);
 }
 
 // The DIGITAL_VALUE of the OFF device variable: no unit, no range, only the default formats, and its

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;
 using testing_support::Calls;
+using testing_support::EventLog;
+using testing_support::NewLog;
+using testing_support::RecordingKernel;
+using testing_support::RecordingVariable;
 
 std::vector<std::string> Names(const Ref<host::IHartReferenceList>& list) {
   std::vector<std::string> names;
@@ -107,6 +112,37 @@ TEST_F(CustomUnitsTest, AllEightAreReadOnlyWhileLocked) {
         EXPECT_EQ(v->get_Handling(host::kHandlingWrite), state > 0);
       }
     }
+  }
+}
+
+// Consecutive settings of one attribute count as one step; the kernel reads are listed alongside.
+TEST_F(CustomUnitsTest, NamesAndFactorsSetTheirAttributesInTheSheetsOrderAndReadOnlyTheAccessState) {
+  host.SetValue("HMISTATELOCKING", Variant::Integer(1));
+  struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"SYSUNITARBITRARYDENSITY", {"Validity", "Classes", "Label", "Handling", "PostEditActions", "Type"}},
+      {"SYSUNITARBITRARYCONCFACTOR", {"Validity", "Classes", "Label", "Handling", "Unit", "Type"}},
+  };
+  auto model = MakeRef<frame::DDDataModel>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventLog settings = NewLog();
+    EventLog reads = NewLog();
+    Ref<host::IHartVariable> obj{
+        std::make_shared<RecordingVariable>(host.FindItem(c.name, host::kItemVariable)->AsVariable(), settings)};
+    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), reads)};
+    std::string item = c.name;
+    model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
+    std::vector<std::string> steps;
+    for (const std::string& event : *settings) {
+      std::string step = event == "get Type" || event == "put Type" ? "Type" : event.substr(0, event.find(' '));
+      if (steps.empty() || steps.back() != step) steps.push_back(step);
+    }
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(*reads, std::vector<std::string>{"Variable HMISTATELOCKING"});
   }
 }
 

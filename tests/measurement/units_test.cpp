@@ -22,6 +22,7 @@ using platform::Variant;
 using refhost::ReferenceHost;
 using testing_support::EventLog;
 using testing_support::NewLog;
+using testing_support::RecordingKernel;
 using testing_support::RecordingVariable;
 
 struct Member {
@@ -205,6 +206,29 @@ TEST_F(UnitVariablesTest, StepsComeInTheSheetsOrder) {
     expected.push_back("PostEditActions");
     expected.push_back("Type");
     EXPECT_EQ(steps, expected);
+  }
+}
+
+// The viscosity units read the option flag for their validity before the access state; the other units
+// read the access state only, and no unit variable reads its own value or a unit text.
+TEST_F(UnitVariablesTest, AttributesReadTheOptionFlagOnlyForTheViscosityUnits) {
+  auto model = MakeRef<frame::DDDataModel>();
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    EventLog log = NewLog();
+    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
+    auto obj = host.FindItem(m.name, host::kItemVariable)->AsVariable();
+    std::string item = m.name;
+    model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
+    const bool viscosity = item == "SYSUNITVISCOSITY" || item == "SYSUNITCINVISCOSITY";
+    using Lines = std::vector<std::string>;
+    const Lines attrs_reads = viscosity ? Lines{"Variable VERSIONINFOFCHIPVISCOSITY", "Variable HMISTATELOCKING"}
+                                        : Lines{"Variable HMISTATELOCKING"};
+    EXPECT_EQ(*log, attrs_reads);
+    log->clear();
+    model->ComputeVarValidity(kernel, host.ComponentModel(), item, obj);
+    const Lines validity_reads = viscosity ? Lines{"Variable VERSIONINFOFCHIPVISCOSITY"} : Lines{};
+    EXPECT_EQ(*log, validity_reads);
   }
 }
 
