@@ -17,82 +17,11 @@ const QuantityFamily kMaximum{"|en|MAX BATCH QUANT.|de|MAX. FÜLLMENGE|fr|MAX BA
 
 }  // namespace
 
-// ---- BATCHINGMINBATCHQTYk ----
-
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 1, kMinimum);
+Ref<IHartVariable> MinBatchQuantityAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int k) {
+  return RecipeQuantityAttrs(kernel, model, obj, k, k == 2 ? kMinimumOfRecipe2 : kMinimum);
 }
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 1);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 2, kMinimumOfRecipe2);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 2);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 3, kMinimum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 3);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 4, kMinimum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY4(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 4);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 5, kMinimum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY5(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 5);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 6, kMinimum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY6(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 6);
-}
-
-// ---- BATCHINGMAXBATCHQTYk ----
-
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 1, kMaximum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 1);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 2, kMaximum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 2);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 3, kMaximum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 3);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 4, kMaximum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY4(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 4);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 5, kMaximum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY5(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 5);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 6, kMaximum);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY6(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 6);
+Ref<IHartVariable> MaxBatchQuantityAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int k) {
+  return RecipeQuantityAttrs(kernel, model, obj, k, kMaximum);
 }
 
 }  // namespace tarvelo::batching_quantities

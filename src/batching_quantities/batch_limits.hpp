@@ -2,6 +2,7 @@
 // assigned flow or in percent.
 #pragma once
 
+#include "batching_quantities/recipe_quantity.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::batching_quantities {
@@ -11,45 +12,40 @@ using frame::ModelArg;
 using host::IHartVariable;
 using platform::Ref;
 
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
+// What recipe k's procedures do; the named procedures below only fix k.
+Ref<IHartVariable> MinBatchQuantityAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int k);
+Ref<IHartVariable> MaxBatchQuantityAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int k);
 
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
+template <int K>
+Ref<IHartVariable> ComputeVarAttrs_BATCHINGMINBATCHQTY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return MinBatchQuantityAttrs(kernel, model, obj, K);
+}
+template <int K>
+Ref<IHartVariable> ComputeVarValidity_BATCHINGMINBATCHQTY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return RecipeQuantityValidity(kernel, obj, K);
+}
+template <int K>
+Ref<IHartVariable> ComputeVarAttrs_BATCHINGMAXBATCHQTY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return MaxBatchQuantityAttrs(kernel, model, obj, K);
+}
+template <int K>
+Ref<IHartVariable> ComputeVarValidity_BATCHINGMAXBATCHQTY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return RecipeQuantityValidity(kernel, obj, K);
+}
 
 inline constexpr frame::VariableProcedures kBatchLimitVariables[] = {
-    {"BATCHINGMINBATCHQTY1", ComputeVarAttrs_BATCHINGMINBATCHQTY1, ComputeVarValidity_BATCHINGMINBATCHQTY1},
-    {"BATCHINGMINBATCHQTY2", ComputeVarAttrs_BATCHINGMINBATCHQTY2, ComputeVarValidity_BATCHINGMINBATCHQTY2},
-    {"BATCHINGMINBATCHQTY3", ComputeVarAttrs_BATCHINGMINBATCHQTY3, ComputeVarValidity_BATCHINGMINBATCHQTY3},
-    {"BATCHINGMINBATCHQTY4", ComputeVarAttrs_BATCHINGMINBATCHQTY4, ComputeVarValidity_BATCHINGMINBATCHQTY4},
-    {"BATCHINGMINBATCHQTY5", ComputeVarAttrs_BATCHINGMINBATCHQTY5, ComputeVarValidity_BATCHINGMINBATCHQTY5},
-    {"BATCHINGMINBATCHQTY6", ComputeVarAttrs_BATCHINGMINBATCHQTY6, ComputeVarValidity_BATCHINGMINBATCHQTY6},
-    {"BATCHINGMAXBATCHQTY1", ComputeVarAttrs_BATCHINGMAXBATCHQTY1, ComputeVarValidity_BATCHINGMAXBATCHQTY1},
-    {"BATCHINGMAXBATCHQTY2", ComputeVarAttrs_BATCHINGMAXBATCHQTY2, ComputeVarValidity_BATCHINGMAXBATCHQTY2},
-    {"BATCHINGMAXBATCHQTY3", ComputeVarAttrs_BATCHINGMAXBATCHQTY3, ComputeVarValidity_BATCHINGMAXBATCHQTY3},
-    {"BATCHINGMAXBATCHQTY4", ComputeVarAttrs_BATCHINGMAXBATCHQTY4, ComputeVarValidity_BATCHINGMAXBATCHQTY4},
-    {"BATCHINGMAXBATCHQTY5", ComputeVarAttrs_BATCHINGMAXBATCHQTY5, ComputeVarValidity_BATCHINGMAXBATCHQTY5},
-    {"BATCHINGMAXBATCHQTY6", ComputeVarAttrs_BATCHINGMAXBATCHQTY6, ComputeVarValidity_BATCHINGMAXBATCHQTY6},
+    {"BATCHINGMINBATCHQTY1", ComputeVarAttrs_BATCHINGMINBATCHQTY<1>, ComputeVarValidity_BATCHINGMINBATCHQTY<1>},
+    {"BATCHINGMINBATCHQTY2", ComputeVarAttrs_BATCHINGMINBATCHQTY<2>, ComputeVarValidity_BATCHINGMINBATCHQTY<2>},
+    {"BATCHINGMINBATCHQTY3", ComputeVarAttrs_BATCHINGMINBATCHQTY<3>, ComputeVarValidity_BATCHINGMINBATCHQTY<3>},
+    {"BATCHINGMINBATCHQTY4", ComputeVarAttrs_BATCHINGMINBATCHQTY<4>, ComputeVarValidity_BATCHINGMINBATCHQTY<4>},
+    {"BATCHINGMINBATCHQTY5", ComputeVarAttrs_BATCHINGMINBATCHQTY<5>, ComputeVarValidity_BATCHINGMINBATCHQTY<5>},
+    {"BATCHINGMINBATCHQTY6", ComputeVarAttrs_BATCHINGMINBATCHQTY<6>, ComputeVarValidity_BATCHINGMINBATCHQTY<6>},
+    {"BATCHINGMAXBATCHQTY1", ComputeVarAttrs_BATCHINGMAXBATCHQTY<1>, ComputeVarValidity_BATCHINGMAXBATCHQTY<1>},
+    {"BATCHINGMAXBATCHQTY2", ComputeVarAttrs_BATCHINGMAXBATCHQTY<2>, ComputeVarValidity_BATCHINGMAXBATCHQTY<2>},
+    {"BATCHINGMAXBATCHQTY3", ComputeVarAttrs_BATCHINGMAXBATCHQTY<3>, ComputeVarValidity_BATCHINGMAXBATCHQTY<3>},
+    {"BATCHINGMAXBATCHQTY4", ComputeVarAttrs_BATCHINGMAXBATCHQTY<4>, ComputeVarValidity_BATCHINGMAXBATCHQTY<4>},
+    {"BATCHINGMAXBATCHQTY5", ComputeVarAttrs_BATCHINGMAXBATCHQTY<5>, ComputeVarValidity_BATCHINGMAXBATCHQTY<5>},
+    {"BATCHINGMAXBATCHQTY6", ComputeVarAttrs_BATCHINGMAXBATCHQTY<6>, ComputeVarValidity_BATCHINGMAXBATCHQTY<6>},
 };
 
 }  // namespace tarvelo::batching_quantities

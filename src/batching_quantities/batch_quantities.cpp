@@ -16,82 +16,11 @@ const QuantityFamily kCompensationQuantity{
 
 }  // namespace
 
-// ---- BATCHINGBATCHQTYk ----
-
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGBATCHQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 1, kBatchQuantity);
+Ref<IHartVariable> BatchQuantityAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int k) {
+  return RecipeQuantityAttrs(kernel, model, obj, k, kBatchQuantity);
 }
-Ref<IHartVariable> ComputeVarValidity_BATCHINGBATCHQTY1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 1);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGBATCHQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 2, kBatchQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGBATCHQTY2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 2);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGBATCHQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 3, kBatchQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGBATCHQTY3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 3);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGBATCHQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 4, kBatchQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGBATCHQTY4(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 4);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGBATCHQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 5, kBatchQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGBATCHQTY5(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 5);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGBATCHQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 6, kBatchQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGBATCHQTY6(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 6);
-}
-
-// ---- BATCHINGCOMPENSATIONQTYk ----
-
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGCOMPENSATIONQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 1, kCompensationQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGCOMPENSATIONQTY1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 1);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGCOMPENSATIONQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 2, kCompensationQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGCOMPENSATIONQTY2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 2);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGCOMPENSATIONQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 3, kCompensationQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGCOMPENSATIONQTY3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 3);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGCOMPENSATIONQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 4, kCompensationQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGCOMPENSATIONQTY4(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 4);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGCOMPENSATIONQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 5, kCompensationQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGCOMPENSATIONQTY5(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 5);
-}
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGCOMPENSATIONQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return RecipeQuantityAttrs(kernel, model, obj, 6, kCompensationQuantity);
-}
-Ref<IHartVariable> ComputeVarValidity_BATCHINGCOMPENSATIONQTY6(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RecipeQuantityValidity(kernel, obj, 6);
+Ref<IHartVariable> CompensationQuantityAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int k) {
+  return RecipeQuantityAttrs(kernel, model, obj, k, kCompensationQuantity);
 }
 
 }  // namespace tarvelo::batching_quantities

@@ -1,6 +1,7 @@
 // Each recipe's progress-note quantity, in the unit of the assigned flow or in percent.
 #pragma once
 
+#include "batching_quantities/recipe_quantity.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::batching_quantities {
@@ -10,32 +11,31 @@ using frame::ModelArg;
 using host::IHartVariable;
 using platform::Ref;
 
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGPROGRESSNOTEQTY1(KernelArg kernel, ModelArg model,
-                                                               Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGPROGRESSNOTEQTY2(KernelArg kernel, ModelArg model,
-                                                               Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGPROGRESSNOTEQTY3(KernelArg kernel, ModelArg model,
-                                                               Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY4(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGPROGRESSNOTEQTY4(KernelArg kernel, ModelArg model,
-                                                               Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY5(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGPROGRESSNOTEQTY5(KernelArg kernel, ModelArg model,
-                                                               Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY6(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj);
-Ref<IHartVariable> ComputeVarValidity_BATCHINGPROGRESSNOTEQTY6(KernelArg kernel, ModelArg model,
-                                                               Ref<IHartVariable>& obj);
+// What recipe k's procedures do; the named procedures below only fix k.
+Ref<IHartVariable> ProgressNoteAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int k);
+
+template <int K>
+Ref<IHartVariable> ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
+  return ProgressNoteAttrs(kernel, model, obj, K);
+}
+template <int K>
+Ref<IHartVariable> ComputeVarValidity_BATCHINGPROGRESSNOTEQTY(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
+  return RecipeQuantityValidity(kernel, obj, K);
+}
 
 inline constexpr frame::VariableProcedures kProgressNoteVariables[] = {
-    {"BATCHINGPROGRESSNOTEQTY1", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY1, ComputeVarValidity_BATCHINGPROGRESSNOTEQTY1},
-    {"BATCHINGPROGRESSNOTEQTY2", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY2, ComputeVarValidity_BATCHINGPROGRESSNOTEQTY2},
-    {"BATCHINGPROGRESSNOTEQTY3", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY3, ComputeVarValidity_BATCHINGPROGRESSNOTEQTY3},
-    {"BATCHINGPROGRESSNOTEQTY4", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY4, ComputeVarValidity_BATCHINGPROGRESSNOTEQTY4},
-    {"BATCHINGPROGRESSNOTEQTY5", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY5, ComputeVarValidity_BATCHINGPROGRESSNOTEQTY5},
-    {"BATCHINGPROGRESSNOTEQTY6", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY6, ComputeVarValidity_BATCHINGPROGRESSNOTEQTY6},
+    {"BATCHINGPROGRESSNOTEQTY1", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY<1>,
+     ComputeVarValidity_BATCHINGPROGRESSNOTEQTY<1>},
+    {"BATCHINGPROGRESSNOTEQTY2", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY<2>,
+     ComputeVarValidity_BATCHINGPROGRESSNOTEQTY<2>},
+    {"BATCHINGPROGRESSNOTEQTY3", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY<3>,
+     ComputeVarValidity_BATCHINGPROGRESSNOTEQTY<3>},
+    {"BATCHINGPROGRESSNOTEQTY4", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY<4>,
+     ComputeVarValidity_BATCHINGPROGRESSNOTEQTY<4>},
+    {"BATCHINGPROGRESSNOTEQTY5", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY<5>,
+     ComputeVarValidity_BATCHINGPROGRESSNOTEQTY<5>},
+    {"BATCHINGPROGRESSNOTEQTY6", ComputeVarAttrs_BATCHINGPROGRESSNOTEQTY<6>,
+     ComputeVarValidity_BATCHINGPROGRESSNOTEQTY<6>},
 };
 
 }  // namespace tarvelo::batching_quantities

@@ -1,15 +1,18 @@
 // The batching group menu and its five blocks, online and offline.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/host_doubles.hpp"
 #include "batching_view.hpp"
 
 namespace tarvelo::batching_recipes {
 namespace {
 
 using platform::MakeRef;
+using platform::Ref;
 using refhost::ReferenceHost;
 using testing::Entries;
 using testing::Family;
@@ -70,6 +73,37 @@ TEST_F(BatchingMenusTest, GroupListsTheBlocksOfTheRunningBatchOnlyWhileTheSelect
   }
 }
 
+// The group reads the option first and nothing else while it is off; then every recipe's pair, in
+// recipe order. The blocks read nothing at all.
+TEST_F(BatchingMenusTest, GroupReadsTheOptionThenEveryRecipePair) {
+  auto reads = [&](const std::string& menu) {
+    auto log = testing_support::NewLog();
+    Ref<host::IHartKernel> kernel{std::make_shared<testing_support::RecordingKernel>(host.Kernel(), log)};
+    auto obj = host.FindItem(menu, host::kItemMenu)->AsMenu();
+    std::string name = menu;
+    MakeRef<frame::DDDataModel>()->ComputeMenuAttrs(kernel, host.ComponentModel(), name, obj);
+    return *log;
+  };
+  Lines all{"Variable VERSIONINFOFCHIPBATCHFCT"};
+  for (int k = 1; k <= 6; ++k) {
+    all.push_back("Variable BATCHINGBATCHSELECTOR");
+    all.push_back("Variable BATCHINGASSIGN" + std::to_string(k));
+  }
+  // Selector 0 with recipe 1 in use: the later pairs are read all the same.
+  Set(host, "BATCHINGASSIGN1", 2);
+  for (const std::string menu : {"BatchingGroup_Menu", "BatchingGroup_Menu_OFFLINE"}) {
+    Set(host, "VERSIONINFOFCHIPBATCHFCT", 1);
+    EXPECT_EQ(reads(menu), all) << menu;
+    Set(host, "VERSIONINFOFCHIPBATCHFCT", 0);
+    EXPECT_EQ(reads(menu), Lines{"Variable VERSIONINFOFCHIPBATCHFCT"}) << menu;
+  }
+  for (const std::string block :
+       {"batchingBlock17", "batchingBlock27", "batchingBlock239", "batchingBlock163", "batchingBlock170"}) {
+    EXPECT_EQ(reads(block + "_Menu"), Lines{}) << block;
+    EXPECT_EQ(reads(block + "_Menu_OFFLINE"), Lines{}) << block;
+  }
+}
+
 TEST_F(BatchingMenusTest, BlocksListEveryRecipesItems) {
   const Lines configuration =
       Concat({{"BATCHINGBATCHSELECTOR/0"},
@@ -118,11 +152,9 @@ TEST_F(BatchingMenusTest, OperationBlockOfflineShowsStartStopReadOnly) {
                                     "BATCHINGBATCHCYCLE/0", "BATCHINGBATCHSUM/0", "BATCHINGRSTBATCHCYCLE/0"}));
   auto offline = host.ComputeMenuAttrs("batchingBlock163_Menu_OFFLINE");
   EXPECT_EQ(offline->get_Label(), online->get_Label());
-  const Lines entries = Entries(offline);
-  ASSERT_GE(entries.size(), 5U);
-  EXPECT_EQ(Lines(entries.begin(), entries.begin() + 5),
-            (Lines{"BATCHINGSTARTSTOP/0 ro", "BATCHINGBATCHSUMUP/0", "BATCHINGBATCHSUMDOWN/0", "BATCHINGBATCHCYCLE/0",
-                   "BATCHINGBATCHSUM/0"}));
+  // The reset of sum and counter stays in the offline block, an ordinary entry like the others.
+  EXPECT_EQ(Entries(offline), (Lines{"BATCHINGSTARTSTOP/0 ro", "BATCHINGBATCHSUMUP/0", "BATCHINGBATCHSUMDOWN/0",
+                                     "BATCHINGBATCHCYCLE/0", "BATCHINGBATCHSUM/0", "BATCHINGRSTBATCHCYCLE/0"}));
 }
 
 }  // namespace
