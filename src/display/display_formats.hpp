@@ -3,10 +3,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
-#include <utility>
 
+#include "display/family_procedures.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::display {
@@ -39,28 +38,9 @@ Ref<IHartVariable> LineDisplayAttrs(KernelArg kernel, ModelArg model, Ref<IHartV
                                     const LineDisplaySetting& setting);
 Ref<IHartVariable> LineDisplayValidity(KernelArg kernel, Ref<IHartVariable>& obj, const LineDisplaySetting& setting);
 
-// The procedures of one setting, e.g. ComputeVarAttrs_LineDisplay<6> for HMIDISPLAYMODEADD.
-template <std::size_t I>
-Ref<IHartVariable> ComputeVarAttrs_LineDisplay(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return LineDisplayAttrs(kernel, model, obj, kLineDisplaySettings[I]);
-}
-template <std::size_t I>
-Ref<IHartVariable> ComputeVarValidity_LineDisplay(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return LineDisplayValidity(kernel, obj, kLineDisplaySettings[I]);
-}
-
-namespace display_formats_detail {
-
-template <std::size_t... I>
-constexpr std::array<frame::VariableProcedures, sizeof...(I)> Rows(std::index_sequence<I...>) {
-  return {frame::VariableProcedures{kLineDisplaySettings[I].name, ComputeVarAttrs_LineDisplay<I>,
-                                    ComputeVarValidity_LineDisplay<I>}...};
-}
-
-}  // namespace display_formats_detail
-
-inline constexpr auto kLineDisplayVariables =
-    display_formats_detail::Rows(std::make_index_sequence<kLineDisplaySettings.size()>{});
+// One procedure pair per setting, e.g. FamilyProcedures<...>::Attrs<6> for HMIDISPLAYMODEADD.
+inline constexpr auto& kLineDisplayVariables =
+    FamilyProcedures<kLineDisplaySettings, LineDisplayAttrs, LineDisplayValidity>::kRows;
 
 inline constexpr frame::SubsystemItems kLineDisplayItems{.variables = kLineDisplayVariables};
 

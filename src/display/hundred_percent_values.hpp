@@ -3,10 +3,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
-#include <utility>
 
+#include "display/family_procedures.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::display {
@@ -42,28 +41,9 @@ Ref<IHartVariable> HundredPercentAttrs(KernelArg kernel, ModelArg model, Ref<IHa
                                        const HundredPercentValue& value);
 Ref<IHartVariable> HundredPercentValidity(KernelArg kernel, Ref<IHartVariable>& obj, const HundredPercentValue& value);
 
-// The procedures of one value, e.g. ComputeVarAttrs_HundredPercent<2> for HMIHUNDREDPERCENTVALADD.
-template <std::size_t I>
-Ref<IHartVariable> ComputeVarAttrs_HundredPercent(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  return HundredPercentAttrs(kernel, model, obj, kHundredPercentValues[I]);
-}
-template <std::size_t I>
-Ref<IHartVariable> ComputeVarValidity_HundredPercent(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return HundredPercentValidity(kernel, obj, kHundredPercentValues[I]);
-}
-
-namespace hundred_percent_detail {
-
-template <std::size_t... I>
-constexpr std::array<frame::VariableProcedures, sizeof...(I)> Rows(std::index_sequence<I...>) {
-  return {frame::VariableProcedures{kHundredPercentValues[I].name, ComputeVarAttrs_HundredPercent<I>,
-                                    ComputeVarValidity_HundredPercent<I>}...};
-}
-
-}  // namespace hundred_percent_detail
-
-inline constexpr auto kHundredPercentVariables =
-    hundred_percent_detail::Rows(std::make_index_sequence<kHundredPercentValues.size()>{});
+// One procedure pair per value, e.g. FamilyProcedures<...>::Attrs<2> for HMIHUNDREDPERCENTVALADD.
+inline constexpr auto& kHundredPercentVariables =
+    FamilyProcedures<kHundredPercentValues, HundredPercentAttrs, HundredPercentValidity>::kRows;
 
 inline constexpr frame::SubsystemItems kHundredPercentItems{.variables = kHundredPercentVariables};
 

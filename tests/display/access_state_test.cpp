@@ -10,6 +10,7 @@
 
 #include "../support/host_doubles.hpp"
 #include "../support/item_views.hpp"
+#include "recorded_requests.hpp"
 #include "platform/com.hpp"
 #include "refhost/reference_host.hpp"
 
@@ -114,6 +115,50 @@ TEST_F(AccessStateTest, OnlyTheCustomerMayChangeThePrivateCode) {
   }
 }
 
+// The attributes take their steps in one order; only the private code reads anything, the access state
+// twice: once for its validity and once, after the handling is cleared, for its write flag.
+TEST_F(AccessStateTest, AttributeStepsAndReads) {
+  using recorded::Log;
+  using recorded::Record;
+  using recorded::Request;
+  using Steps = std::vector<std::string>;
+  struct Case {
+    std::string name;
+    int state;
+    Steps steps;
+  };
+  const std::vector<Case> cases = {
+      {"HMISTATELOCKING", 1,
+       {"Validity true", "Classes", "Label", "Handling 0 false", "Handling 1 false", "Handling 1 true", "get Type"}},
+      {"HMIACCESSCODE", 0,
+       {"Validity true", "Classes", "Label", "Handling 0 false", "Handling 1 false", "Handling 1 true",
+        "Handling 0 true", "Unit", "put Type"}},
+      {"HMIACCESSCODE_LOCAL", 0,
+       {"Validity true", "Classes", "Label", "Handling 0 false", "Handling 1 false", "Handling 1 true",
+        "Handling 0 true", "Unit", "PostEditActions", "put Type"}},
+      {"HMIPRIVATECODE", 1,
+       {"Validity true", "Variable HMISTATELOCKING", "Validity true", "Classes", "Label", "Handling 0 false",
+        "Handling 1 false", "Variable HMISTATELOCKING", "Handling 1 true", "Handling 0 true", "Unit",
+        "PostEditActions", "put Type"}},
+      {"HMIPRIVATECODE", 2,
+       {"Validity true", "Variable HMISTATELOCKING", "Validity true", "Classes", "Label", "Handling 0 false",
+        "Handling 1 false", "Variable HMISTATELOCKING", "Handling 1 true", "Unit", "PostEditActions", "put Type"}},
+      {"HMIPRIVATECODE", 0,
+       {"Validity true", "Variable HMISTATELOCKING", "Validity false", "Classes", "Label", "Handling 0 false",
+        "Handling 1 false", "Variable HMISTATELOCKING", "Handling 1 true", "Unit", "PostEditActions", "put Type"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " at access state " + std::to_string(c.state));
+    host.SetValue("HMISTATELOCKING", Int(c.state));
+    EXPECT_EQ(Log(host, c.name, Request::kAttrs, Record::kReadsAndSettings), c.steps);
+    const Steps validity = c.name == "HMIPRIVATECODE"
+                               ? Steps{"Validity true", "Variable HMISTATELOCKING",
+                                       c.state == 0 ? "Validity false" : "Validity true"}
+                               : Steps{"Validity true"};
+    EXPECT_EQ(Log(host, c.name, Request::kValidity, Record::kReadsAndSettings), validity);
+  }
+}
+
 TEST_F(AccessStateTest, OfflineThePrivateCodeOpensCustomerAccessAndClearsTheField) {
   Enter(4711);
   EXPECT_EQ(State(), 1);
@@ -141,6 +186,16 @@ TEST_F(AccessStateTest, OfflineAnyOtherCodeLocks) {
   EXPECT_EQ(State(), 0);
   EXPECT_EQ(platform::ToInt32(host.GetValue("HMIACCESSCODE_LOCAL")), 0);
   EXPECT_FALSE(Valid("HMIPRIVATECODE"));
+}
+
+// The codes are compared as 32-bit numbers: a private code beyond the 16-bit range is matched by itself
+// only, not by the number it would wrap to.
+TEST_F(AccessStateTest, CodesAreComparedAs32BitNumbers) {
+  host.SetValue("HMIPRIVATECODE", Variant::Double(70000));
+  Enter(70000 - 65536);
+  EXPECT_EQ(State(), 0);
+  Enter(70000);
+  EXPECT_EQ(State(), 1);
 }
 
 TEST_F(AccessStateTest, NoCodeEnteredChangesNothing) {

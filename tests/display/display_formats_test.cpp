@@ -7,6 +7,7 @@
 
 #include "../support/host_doubles.hpp"
 #include "../support/item_views.hpp"
+#include "recorded_requests.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::display {
@@ -132,6 +133,37 @@ TEST_F(DisplayFormatsTest, CommonAttributesWhetherValidOrNot) {
         EXPECT_EQ(view::EnumEntries(obj), f.entries);
       }
     }
+  }
+}
+
+
+// Every comparison reads the assignment afresh: nine reads for a format, two for a display mode, in the
+// attributes before the class flags and in the validity procedure alike; the access state is read once,
+// after the handling is cleared.
+TEST_F(DisplayFormatsTest, AttributeStepsAndReads) {
+  using recorded::Log;
+  using recorded::operator+;
+  using recorded::Reads;
+  using recorded::Record;
+  using recorded::Request;
+  using Steps = std::vector<std::string>;
+  host.SetValue("HMIASSIGNLINEMULTADD", Int(11));
+  struct Case {
+    std::string name;
+    std::string assignment;
+    int reads;
+    bool valid;
+  };
+  for (const Case& c : {Case{"HMIFORMATMULTADD", "HMIASSIGNLINEMULTADD", 9, false},
+                        Case{"HMIDISPLAYMODEMULTADD", "HMIASSIGNLINEMULTADD", 2, true},
+                        Case{"HMIFORMATMULTMAIN", "HMIASSIGNLINEMULTMAIN", 9, false}}) {
+    SCOPED_TRACE(c.name);
+    const Steps validity = Steps{"Validity true"} + Reads(c.assignment, c.reads) +
+                           Steps{c.valid ? "Validity true" : "Validity false"};
+    EXPECT_EQ(Log(host, c.name, Request::kValidity, Record::kReadsAndSettings), validity);
+    const Steps rest = {"Classes",          "Label",           "Handling 0 false", "Handling 1 false",
+                        "Variable HMISTATELOCKING", "Handling 1 true", "Handling 0 true", "get Type"};
+    EXPECT_EQ(Log(host, c.name, Request::kAttrs, Record::kReadsAndSettings), validity + rest);
   }
 }
 

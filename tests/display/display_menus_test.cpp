@@ -115,5 +115,32 @@ TEST_F(DisplayMenusTest, BlocksAreTheSameInBothViewsWithoutFlags) {
   }
 }
 
+
+// The menus have no condition: they are built without the kernel and the component model, with the
+// entries the host's own request gives.
+TEST_F(DisplayMenusTest, MenusUseNeitherKernelNorComponentModel) {
+  auto model = MakeRef<frame::DDDataModel>();
+  for (const std::string base : {"OperationGroup_Menu", "hmiBlock5_Menu", "hmiBlock12_Menu", "MainLineGroup_Menu",
+                                 "hmiBlock20_Menu", "hmiBlock26_Menu", "AddLineGroup_Menu", "hmiBlock32_Menu",
+                                 "hmiBlock38_Menu", "InfoLineGroup_Menu", "hmiBlock44_Menu", "hmiBlock50_Menu"}) {
+    for (const std::string suffix : {"", "_OFFLINE"}) {
+      std::string name = base + suffix;
+      SCOPED_TRACE(name);
+      const Entries expected = view::MenuEntries(host.ComputeMenuAttrs(name));
+      platform::Ref<host::IHartMenu> obj = host.FindItem(name, host::kItemMenu)->AsMenu();
+      obj->put_Items(nullptr);
+      model->ComputeMenuAttrs(platform::Ref<host::IHartKernel>{}, platform::Ref<host::IHartComponentModel>{}, name,
+                              obj);
+      EXPECT_EQ(view::MenuEntries(obj), expected);
+      EXPECT_FALSE(expected.empty());
+    }
+  }
+  std::string name = "hmiBlock16_Menu";
+  platform::Ref<host::IHartMenu> obj = host.FindItem(name, host::kItemMenu)->AsMenu();
+  model->ComputeMenuAttrs(platform::Ref<host::IHartKernel>{}, platform::Ref<host::IHartComponentModel>{}, name, obj);
+  EXPECT_EQ(view::MenuEntries(obj), Entries{"HMITST/0"});
+  EXPECT_FALSE(host.FindItem("hmiBlock16_Menu_OFFLINE", host::kItemMenu));
+}
+
 }  // namespace
 }  // namespace tarvelo::display

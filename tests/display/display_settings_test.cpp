@@ -7,6 +7,7 @@
 
 #include "../support/host_doubles.hpp"
 #include "../support/item_views.hpp"
+#include "recorded_requests.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::display {
@@ -83,10 +84,43 @@ TEST_F(DisplaySettingsTest, LanguagesAreNamedInEnglishSectionsOnly) {
                                                                 "1 |en|ON|de|EIN|fr|MARCHE|it|ATTIVO"}));
 }
 
+// A relation reads nothing: it is built without the kernel and the component model.
 TEST_F(DisplaySettingsTest, TheDisplayTestReReadsItself) {
   auto rel = host.ComputeRefreshSpecifier("HMITST_Refresh");
   EXPECT_EQ(view::Side(rel->get_RefreshedItems()), std::vector<std::string>{"HMITST/0"});
   EXPECT_EQ(view::Side(rel->get_TriggerItems()), std::vector<std::string>{"HMITST/0"});
+  auto model = platform::MakeRef<frame::DDDataModel>();
+  std::string name = "HMITST_Refresh";
+  platform::Ref<host::IHartRefreshRelation> obj = host.FindItem(name, host::kItemRefreshRelation)->AsRefreshRelation();
+  model->ComputeRefreshSpecifier(platform::Ref<host::IHartKernel>{}, platform::Ref<host::IHartComponentModel>{}, name,
+                                 obj);
+  EXPECT_EQ(view::Side(obj->get_TriggerItems()), std::vector<std::string>{"HMITST/0"});
+}
+
+// The access state is read once, after the handling is cleared and before the read flag is set.
+TEST_F(DisplaySettingsTest, AttributeStepsAndReads) {
+  using recorded::Log;
+  using recorded::operator+;
+  using recorded::Record;
+  using recorded::Request;
+  using Steps = std::vector<std::string>;
+  const Steps head = {"Validity true",    "Classes",          "Label",
+                      "Handling 0 false", "Handling 1 false", "Variable HMISTATELOCKING"};
+  for (int state : {0, 2}) {
+    host.SetValue("HMISTATELOCKING", Int(state));
+    const Steps handling = state > 0 ? Steps{"Handling 1 true", "Handling 0 true"} : Steps{"Handling 1 true"};
+    const Steps enumerated = head + handling + Steps{"PostEditActions", "get Type"};
+    const Steps numeric = head + handling + Steps{"Unit", "put Type"};
+    for (const std::string name : {"HMILANGUAGE", "HMITST"}) {
+      EXPECT_EQ(Log(host, name, Request::kAttrs, Record::kReadsAndSettings), enumerated) << name << " " << state;
+    }
+    for (const std::string name : {"HMIDAMPING", "HMILCDCONTRAST"}) {
+      EXPECT_EQ(Log(host, name, Request::kAttrs, Record::kReadsAndSettings), numeric) << name << " " << state;
+    }
+    for (const std::string name : {"HMILANGUAGE", "HMIDAMPING", "HMILCDCONTRAST", "HMITST"}) {
+      EXPECT_EQ(Log(host, name, Request::kValidity, Record::kReadsAndSettings), Steps{"Validity true"}) << name;
+    }
+  }
 }
 
 }  // namespace

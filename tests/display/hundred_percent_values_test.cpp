@@ -7,6 +7,7 @@
 
 #include "../support/host_doubles.hpp"
 #include "../support/item_views.hpp"
+#include "recorded_requests.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::display {
@@ -134,6 +135,58 @@ TEST_F(HundredPercentValuesTest, CommonAttributes) {
       }
     }
   }
+}
+
+
+// Validity: every comparison reads the assignment. Unit: the flow value reads the assignment once more
+// and then only the unit variable it names (and, for a customer-defined code, its text); the corrected
+// volume flow value reads its unit variable alone.
+TEST_F(HundredPercentValuesTest, ReadsInOrder) {
+  using recorded::Log;
+  using recorded::operator+;
+  using recorded::Reads;
+  using recorded::Record;
+  using recorded::Request;
+  using Steps = std::vector<std::string>;
+  host.SetValue("HMIASSIGNLINEADD", Int(11));
+  host.SetValue("SYSUNITVOLFLOW", Int(85));
+  host.SetValue("HMIASSIGNLINE", Int(2));
+  struct Case {
+    std::string name;
+    Steps validity_reads;
+    Steps unit_reads;
+  };
+  const std::vector<Case> cases = {
+      {"HMIHUNDREDPERCENTVALADD", Reads("HMIASSIGNLINEADD", 4),
+       Reads("HMIASSIGNLINEADD") + Reads("SYSUNITVOLFLOW") + Reads("SYSUNITARBITRARYVOL")},
+      {"HMIHUNDREDPERCENTVAL", Reads("HMIASSIGNLINE", 2), Reads("HMIASSIGNLINE") + Reads("SYSUNITMASSFLOW")},
+      {"HMIHUNDREDPERCVALSTDVOLFLADD", Reads("HMIASSIGNLINEADD", 2), Reads("SYSUNITSTDVOLFLOW")},
+      {"HMIHUNDREDPERCVALSTDVOLFL", Reads("HMIASSIGNLINE"), Reads("SYSUNITSTDVOLFLOW")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Log(host, c.name, Request::kValidity, Record::kReads), c.validity_reads);
+    EXPECT_EQ(Log(host, c.name, Request::kAttrs, Record::kReads),
+              c.validity_reads + Reads("HMISTATELOCKING") + c.unit_reads);
+  }
+  // Main line at 10: the bar graph codes are not compared there, so no unit variable is read.
+  host.SetValue("HMIASSIGNLINE", Int(10));
+  EXPECT_EQ(Log(host, "HMIHUNDREDPERCENTVAL", Request::kAttrs, Record::kReads),
+            Reads("HMIASSIGNLINE", 2) + Reads("HMISTATELOCKING") + Reads("HMIASSIGNLINE"));
+}
+
+// The settings in their order: validity true then the condition, classes, label, handling, the empty
+// unit then the chosen one, a new float type.
+TEST_F(HundredPercentValuesTest, AttributeSteps) {
+  host.SetValue("HMIASSIGNLINEINFO", Int(10));
+  std::vector<std::string> settings;
+  for (const auto& step : recorded::Log(host, "HMIHUNDREDPERCENTVALINFO", recorded::Request::kAttrs,
+                                        recorded::Record::kReadsAndSettings)) {
+    if (step.rfind("Variable ", 0) != 0) settings.push_back(step);
+  }
+  EXPECT_EQ(settings, (std::vector<std::string>{"Validity true", "Validity true", "Classes", "Label",
+                                                "Handling 0 false", "Handling 1 false", "Handling 1 true",
+                                                "Handling 0 true", "Unit", "Unit", "put Type"}));
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/host_doubles.hpp"
 #include "../support/item_views.hpp"
+#include "recorded_requests.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::display {
@@ -188,6 +192,164 @@ TEST_F(LineAssignmentsTest, EachLineReReadsItsOwnHundredPercentValue) {
     auto rel = host.ComputeRefreshSpecifier(c.relation);
     EXPECT_EQ(view::Side(rel->get_RefreshedItems()), std::vector<std::string>{c.refreshed + "/0"});
     EXPECT_EQ(view::Side(rel->get_TriggerItems()), std::vector<std::string>{c.trigger + "/0"});
+  }
+}
+
+
+// The settings come first, each block's condition is read where the block stands, every term of it, and
+// the drip values' condition only inside the batching group while batching holds.
+TEST_F(LineAssignmentsTest, StepsAndReadsInOrder) {
+  using recorded::Log;
+  using recorded::operator+;
+  using recorded::Reads;
+  using recorded::Record;
+  using recorded::Request;
+  using Steps = std::vector<std::string>;
+  const Steps settings = {"Validity true",    "Classes",          "Label",
+                          "Handling 0 false", "Handling 1 false", "Variable HMISTATELOCKING",
+                          "Handling 1 true",  "Handling 0 true",  "PostEditActions",
+                          "get Type"};
+  const Steps outputs = Reads("HWBLOCKTABLEENTRY2") + Reads("HWBLOCKTABLEENTRY3") + Reads("HWBLOCKTABLEENTRY2") +
+                        Reads("HWBLOCKTABLEENTRY3") + Reads("HWBLOCKTABLEENTRY2") + Reads("HWBLOCKTABLEENTRY3") +
+                        Reads("HWBLOCKTABLEENTRY2") + Reads("HWBLOCKTABLEENTRY3");
+  const Steps totalizers = Reads("TOTASSIGN1") + Reads("TOTASSIGN2") + Reads("TOTASSIGN3");
+  const Steps tail = Reads("VERSIONINFOFCHIPADVDIG") + Reads("MAINTENANCEACQUSIITIONMODE") +
+                     Reads("VERSIONINFOFCHIPVISCOSITY");
+  // The fourteen concentration blocks: five terms for each of the four target and carrier pairs, two
+  // for each of 65, 70 and 71 to 77, four for 78.
+  const auto concentration_reads = [](const Steps& log) {
+    int option = 0, function = 0, mode = 0;
+    for (const auto& step : log) {
+      option += step == "Variable VERSIONINFOFCHIPDENSFCT";
+      function += step == "Variable DENSITYPARADENSFUNCTIONASSIGN";
+      mode += step == "Variable DENSITYPARAFLEXDENSMODE";
+    }
+    return std::vector<int>{option, function, mode};
+  };
+  const std::vector<int> concentration = {14, 18, 10};
+  const std::size_t concentration_count = 42;
+
+  struct Case {
+    std::string name;
+    int batching;
+    Steps before_concentration;
+  };
+  const std::vector<Case> cases = {
+      {"HMIASSIGNLINEMULTMAIN", 0, settings + outputs + totalizers + Reads("VERSIONINFOFCHIPBATCHFCT")},
+      {"HMIASSIGNLINEADD", 1,
+       settings + outputs + totalizers + Reads("VERSIONINFOFCHIPBATCHFCT") + Reads("VERSIONINFOFCHIPBATCHFCT") +
+           Reads("HMISTATELOCKING")},
+      {"HMIASSIGNLINEINFO", 1, settings + outputs + Reads("VERSIONINFOFCHIPBATCHFCT")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.SetValue("VERSIONINFOFCHIPBATCHFCT", Int(c.batching));
+    const Steps log = Log(host, c.name, Request::kAttrs, Record::kReadsAndSettings);
+    ASSERT_EQ(log.size(), c.before_concentration.size() + concentration_count + tail.size());
+    EXPECT_EQ(Steps(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(c.before_concentration.size())),
+              c.before_concentration);
+    EXPECT_EQ(concentration_reads(log), concentration);
+    EXPECT_EQ(Steps(log.end() - static_cast<std::ptrdiff_t>(tail.size()), log.end()), tail);
+    EXPECT_EQ(Log(host, c.name, Request::kValidity, Record::kReadsAndSettings), Steps{"Validity true"});
+  }
+}
+
+
+// Every value of the shared numbering carries its own text in every list that offers it. The union of
+// a few settings offers each value at least once.
+TEST_F(LineAssignmentsTest, EveryTextWordForWord) {
+  const std::map<std::int32_t, std::string> texts = {
+      {0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"},
+      {1, "|en|MASS FLOW|de|MASSEFLUSS|fr|DEBIT MASSIQUE|it|PORTATA MASSICA"},
+      {2, "|en|MASS FLOW IN %|de|MASSEFLUSS IN %|fr|DEBIT MASSE EN %|it|PORTATA MASSA %"},
+      {3, "|en|VOLUME FLOW|de|VOLUMENFLUSS|fr|DEBIT VOLUMIQUE|it|PORTATA VOLUMETR"},
+      {4, "|en|VOLUME FLOW IN %|de|VOL.FLUSS IN %|fr|DEBIT VOL. EN %|it|PORTATA VOLUME %"},
+      {5, "|en|COR. VOLUME FLOW|de|NORMVOLUMENFLUSS|fr|DEBIT VOLUME STD|it|PORTATA VOL.STD."},
+      {6, "|en|COR.VOLFLOW IN %|de|NORMVOL.FL. IN %|fr|COR.VOLFLOW IN %|it|PORT. VOL. STD.%"},
+      {7, "|en|DENSITY|de|DICHTE|fr|DENSITE|it|DENSITA"},
+      {8, "|en|REF. DENSITY|de|NORMDICHTE|fr|DENSITE NORMEE|it|DENSITA RIFERIM."},
+      {9, "|en|TEMPERATURE|de|TEMPERATUR|fr|TEMPERATURE|it|TEMPERATURA"},
+      {10, "|en|MASS.FL.BARGR.%|de|MASSEFL.BARGR.%|fr|DEBIT MASS.BAR.%|it|BARGR%PORT.MASS."},
+      {11, "|en|VOL.FLOW BARGR.%|de|VOL.FL. BARGR.%|fr|BARGRAPH% DEBI-V|it|BARG %PORT.VOLUM"},
+      {12, "|en|COR.VOL.FL.BAR.%|de|NORMVOL.FL.BAR.%|fr|COR.VOL.FL.BAR.%|it|BARG%PORT.VOL.ST"},
+      {15, "|en|ACTUAL CURRENT1|de|ISTWERT STROM 1|fr|COURANT NOM. 1|it|CORRENTENOMIN. 1"},
+      {16, "|en|ACTUAL CURRENT2|de|ISTWERT STROM 2|fr|COURANT NOM. 2|it|CORRENTENOMIN. 2"},
+      {17, "|en|ACTUAL CURRENT3|de|ISTWERT STROM 3|fr|COURANT NOM. 3|it|CORRENTENOMIN. 3"},
+      {18, "|en|ACTUAL FREQ. 1|de|ISTWERT FREQ. 1|fr|LECTURE FREQ. 1|it|FREQ.ATTUALE 1"},
+      {19, "|en|ACTUAL FREQ. 2|de|ISTWERT FREQ. 2|fr|LECTURE FREQ. 2|it|FREQ.ATTUALE 2"},
+      {20, "|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISATEUR 1|it|TOTALIZZATORE 1"},
+      {21, "|en|TOTALIZER 2|de|SUMMENZÄHLER 2|fr|TOTALISATEUR 2|it|TOTALIZZATORE 2"},
+      {22, "|en|TOTALIZER 3|de|SUMMENZÄHLER 3|fr|TOTALISATEUR 3|it|TOTALIZZATORE 3"},
+      {23, "|en|TAG NAME|de|MESSSTELLENBEZNG|fr|NOM REPERE|it|NOME TAG"},
+      {24, "|en|OPER/SYS.CONDIT.|de|BETR/SYS.ZUSTAND|fr|CONDIT.FONCT.SYS|it|CONDIZ.OPER/SIST"},
+      {26, "|en|DISPL. FLOW DIR.|de|ANZ.DURCHFLRICHT|fr|SENS ECOULEMENT|it|DIREZIONE FLUSSO"},
+      {52, "|en|BATCH NAME|de|FÜLL NAME|fr|BATCH NAME|it|NOME BATCH"},
+      {53, "|en|BATCH QUANTITY|de|FÜLLMENGE|fr|BATCH QUANTITY|it|QUANTITA  BATCH"},
+      {54, "|en|BATCH COUNTER|de|FÜLLMENGENZÄHLER|fr|BATCH COUNTER|it|CONTATORE BATCH"},
+      {55, "|en|BATCH SUM|de|GESAMT FÜLLMENGE|fr|BATCH SUM|it|SOMMA BATCH"},
+      {56, "|en|BATCH UPWARDS|de|FÜLLUNG AUFWÄRTS|fr|BATCH UPWARDS|it|BATCH CRESCENTE"},
+      {57, "|en|BATCH DOWNWARDS|de|FÜLLUNG ABWÄRTS|fr|BATCH DOWNWARDS|it|BATCH DECRESCEN"},
+      {58, "|en|DRIP.QUANTITY|de|NACHLAUFMENGE|fr|DRIP.QUANTITY|it|QUANTITA  CODA"},
+      {59, "|en|EXTREMA DRIP|de|EXTREMA DRIP|fr|EXTREMA DRIP|it|EXTREMA DRIP"},
+      {60, "|en|BATCHING KEYS|de|FÜLLBEDIENTASTEN|fr|BATCHING KEYS|it|TASTIERA BATCH"},
+      {61, "|en|TARG.MASS FLOW|de|ZIEL MASSEFLUSS|fr|TARG.MASS FLOW|it|PORT.MASS.TARGET"},
+      {62, "|en|PERC.TARG.M.FL.|de|% ZIEL MASSE FL.|fr|PERC.TARG.M.FL.|it|%POR.MASSA TARG"},
+      {63, "|en|TARG.VOL.FLOW|de|ZIEL VOL. FLUSS|fr|TARG.VOL.FLOW|it|PORT.VOL.TARGET"},
+      {64, "|en|PERC.TARG.V.FL.|de|% ZIEL VOL. FL.|fr|PERC.TARG.V.FL.|it|%PORT.VOL.TARG"},
+      {65, "|en|COR.TARG.V.FL.|de|ZIEL N. VOL. FL.|fr|COR.TARG.V.FL.|it|POR.VOL.COR.TARG"},
+      {66, "|en|CARR.MASS FLOW|de|TRÄGER MASSE FL.|fr|CARR.MASS FLOW|it|PORT.MASSA CARR"},
+      {67, "|en|PERC.CARR.M.FL|de|%TRÄGER MASSE FL|fr|PERC.CARR.M.FL|it|%PORT.MASSA CARR"},
+      {68, "|en|CARR.VOL.FLOW|de|TRÄGER VOL FLUSS|fr|CARR.VOL.FLOW|it|PORT.VOLUM.CARR."},
+      {69, "|en|PERC.CARR.V.FL.|de|%TRÄGER VOL. FL.|fr|PERC.CARR.V.FL.|it|%PORT.VOL.CARR"},
+      {70, "|en|COR.CARR.V.FL|de|TRÄGER N. VOL FL|fr|COR.CARR.V.FL|it|POR.VOL.COR.CARR"},
+      {71, "|en|%-BLACK LIQUOR"},
+      {72, "|en|°BAUME"},
+      {73, "|en|°BAUME"},
+      {74, "|en|°API"},
+      {75, "|en|°PLATO"},
+      {76, "|en|°BALLING"},
+      {77, "|en|°BRIX"},
+      {78, "|en|OTHERS|de|ANDERE|fr|AUTRE|it|ALTRI"},
+      {79, "|en|MASSFLOW DEV.|de|ABWEICH. MASSEFL|fr|MASSFLOW DEV.|it|DEV PORT MASS"},
+      {80, "|en|DENSITY DEV.|de|ABWEICH. DICHTE|fr|DENSITY DEV.|it|DEV DENSITA"},
+      {81, "|en|REF.DENSITY DEV.|de|ABW. NORMDICHTE|fr|REF.DENSITY DEV.|it|DEV DENS RIFER"},
+      {82, "|en|TEMPERATURE DEV.|de|ABWEICHUNG TEMP.|fr|TEMPERATURE DEV.|it|DEV.TEMPERATURA"},
+      {83, "|en|TUBE DAMP.DEV.|de|ABWEICH.ROHRDÄMP|fr|TUBE DAMP.DEV.|it|DEV DAMP TUBO"},
+      {84, "|en|EL.DYN.SENS.DEV.|de|ABW.EL.DY.SENSOR|fr|EL.DYN.SENS.DEV.|it|DEV.SENS.EL.DIN"},
+      {85, "|en|DYN.VISCOSITY|de|DYN. VISKOSIT.|fr|DYN.VISCOSITY|it|DYN.VISCOSITY"},
+      {86, "|en|KIN.VISCOSITY|de|KIN. VISKOSIT.|fr|KIN.VISCOSITY|it|KIN.VISCOSITY"},
+  };
+  struct Setting {
+    std::vector<std::pair<std::string, int>> values;
+  };
+  const std::vector<Setting> settings = {
+      {{{"HWBLOCKTABLEENTRY2", 96}, {"HWBLOCKTABLEENTRY3", 96}, {"TOTASSIGN1", 1}, {"TOTASSIGN2", 1},
+        {"TOTASSIGN3", 1}, {"VERSIONINFOFCHIPBATCHFCT", 1}, {"HMISTATELOCKING", 3}, {"VERSIONINFOFCHIPDENSFCT", 1},
+        {"DENSITYPARADENSFUNCTIONASSIGN", 1}, {"VERSIONINFOFCHIPADVDIG", 1}, {"MAINTENANCEACQUSIITIONMODE", 1},
+        {"VERSIONINFOFCHIPVISCOSITY", 1}}},
+      {{{"HWBLOCKTABLEENTRY2", 68}, {"HWBLOCKTABLEENTRY3", 68}, {"DENSITYPARADENSFUNCTIONASSIGN", 9},
+        {"DENSITYPARAFLEXDENSMODE", 4}}},
+  };
+  std::map<std::int32_t, std::set<std::string>> offered;
+  const auto collect = [&] {
+    for (const std::string name : {"HMIASSIGNLINE", "HMIASSIGNLINEMULTADD", "HMIASSIGNLINEINFO"}) {
+      auto obj = host.ComputeVarAttrs(name);
+      for (std::int32_t value : view::EnumValues(obj)) {
+        offered[value].insert(obj->get_Type()->get_EnumEntry(value)->get_Description());
+      }
+    }
+  };
+  for (const Setting& setting : settings) {
+    for (const auto& [name, value] : setting.values) host.SetValue(name, Int(value));
+    collect();
+  }
+  for (int function = 2; function <= 8; ++function) {
+    host.SetValue("DENSITYPARADENSFUNCTIONASSIGN", Int(function));
+    collect();
+  }
+  ASSERT_EQ(offered.size(), texts.size());
+  for (const auto& [value, text] : texts) {
+    EXPECT_EQ(offered[value], std::set<std::string>{text}) << value;
   }
 }
 
