@@ -5,6 +5,7 @@
 #include "frame/conditions.hpp"
 #include "frame/enumerations.hpp"
 #include "frame/variable_attrs.hpp"
+#include "totalizers_supervision/parameter_steps.hpp"
 
 namespace tarvelo::totalizers_supervision {
 
@@ -15,13 +16,6 @@ namespace {
 constexpr std::string_view kCategoryLabel =
     "|en|ERROR CATEGORY|de|FEHLER KATEGORIE|fr|CATEGOR.ERREUR|it|CATEGORIA ERRORE";
 
-// What every variable of the configuration sets after its validity.
-void CommonSteps(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj, std::string_view label) {
-  SetClasses(kernel, model, obj, {2});
-  SetLabel(obj, label);
-  LockDependentHandling(kernel, model, obj);
-}
-
 // The pulse/frequency entries follow the flags the pre-edit method last computed from each output's
 // mode and assignment; a flag not yet written fails like 0.
 bool Flag(KernelArg kernel, std::string_view flag) { return Eq(kernel, flag, 1); }
@@ -31,24 +25,17 @@ bool DeviationsSupervised(KernelArg kernel) {
   return All({Eq(kernel, "VERSIONINFOFCHIPADVDIG", 1), Ne(kernel, "MAINTENANCEACQUSIITIONMODE", 0)});
 }
 
+// A category exists while its selector has picked an error.
+Ref<IHartVariable> CategoryValidity(KernelArg kernel, Ref<IHartVariable>& obj, std::string_view selector) {
+  return ValidWhile(obj, [&] { return Ne(kernel, selector, 0); });
+}
+
 Ref<IHartVariable> Category(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view selector) {
-  SetValidity(obj, true);
-  SetValidity(obj, Ne(kernel, selector, 0));
-  CommonSteps(kernel, model, obj, kCategoryLabel);
+  CategoryValidity(kernel, obj, selector);
+  DeviceParameter(kernel, model, obj, kCategoryLabel);
   EnumeratedType(obj, 1,
                  {Entry(0, "|en|NOTICE MESSAGE|de|HINWEISMELDUNG|fr|MESSAGE AVERTIS.|it|MESSAGGIO SEGNAL"),
                   Entry(1, "|en|FAULT MESSAGE|de|STöRMELDUNG|fr|MESSAGE DEFAUT|it|MESSAGGIO GUASTO")});
-  return obj;
-}
-
-Ref<IHartVariable> CategoryValidity(KernelArg kernel, Ref<IHartVariable>& obj, std::string_view selector) {
-  SetValidity(obj, true);
-  SetValidity(obj, Ne(kernel, selector, 0));
-  return obj;
-}
-
-Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
   return obj;
 }
 
@@ -58,7 +45,7 @@ Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONASSIGNSYSERROR(KernelArg kernel, ModelArg model,
                                                              Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  CommonSteps(kernel, model, obj, "|en|ASSIGN SYS.ERROR|de|ZUORD. SYSTEMF.|fr|AFFEC.ERR.SYST.|it|ASS.ERRORE SIST.");
+  DeviceParameter(kernel, model, obj, "|en|ASSIGN SYS.ERROR|de|ZUORD. SYSTEMF.|fr|AFFEC.ERR.SYST.|it|ASS.ERRORE SIST.");
   PreEditActions(obj, {"IsPulseFreqAssign"});
   PostEditActions(obj, {"give_update_notice"});
   EnumeratedType(obj, 1,
@@ -156,7 +143,7 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONCATEGORYSYSERROR(KernelArg kern
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONASSIGNPROCERROR(KernelArg kernel, ModelArg model,
                                                               Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  CommonSteps(kernel, model, obj, "|en|ASSIGN PROC.ERR.|de|ZUORD.PROZESSF.|fr|AFFEC.ERR.PROC.|it|ASSEGN.ERR.PROC.");
+  DeviceParameter(kernel, model, obj, "|en|ASSIGN PROC.ERR.|de|ZUORD.PROZESSF.|fr|AFFEC.ERR.PROC.|it|ASSEGN.ERR.PROC.");
   PostEditActions(obj, {"give_update_notice"});
   EnumeratedType(obj, 1,
                  {Entry(0, "|en|CANCEL|de|ABBRECHEN|fr|ANNULATION|it|ANNULLA"),
@@ -190,7 +177,7 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONCATEGORYPROCERROR(KernelArg ker
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONRECEIPTFAILURE(KernelArg kernel, ModelArg model,
                                                              Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  CommonSteps(kernel, model, obj, "|en|ACKNOWL. FAULTS|de|QUITT. STöRUNGEN|fr|ACQUI. DEFAUT|it|ACQUISIZ. GUASTO");
+  DeviceParameter(kernel, model, obj, "|en|ACKNOWL. FAULTS|de|QUITT. STöRUNGEN|fr|ACQUI. DEFAUT|it|ACQUISIZ. GUASTO");
   EnumeratedType(obj, 1,
                  {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
   return obj;
@@ -201,7 +188,7 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONRECEIPTFAILURE(KernelArg, Model
 
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONALARMDELAY(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  CommonSteps(kernel, model, obj, "|en|ALARM DELAY|de|ALARM VERZöGER.|fr|TEMPORISAT.ALARM|it|RITARDO ALLARME");
+  DeviceParameter(kernel, model, obj, "|en|ALARM DELAY|de|ALARM VERZöGER.|fr|TEMPORISAT.ALARM|it|RITARDO ALLARME");
   SetUnit(obj, "|en|s");
   FloatType(obj, {.format = "5.0f", .range = {.min = 0, .max = 100}});
   return obj;

@@ -10,6 +10,7 @@
 #include "frame/variable_attrs.hpp"
 #include "measurement/unit_selection.hpp"
 #include "platform/variant.hpp"
+#include "totalizers_supervision/parameter_steps.hpp"
 
 namespace tarvelo::totalizers_supervision {
 
@@ -42,27 +43,26 @@ void SimulatedValueUnit(KernelArg kernel, const Ref<IHartVariable>& obj) {
 
 bool Simulating(KernelArg kernel) { return Ne(kernel, "SUPERVISIONSIMMEASVAR", 0); }
 
-bool ServiceOrAdministrator(KernelArg kernel) { return Any({ServiceAccess(kernel), AdministratorAccess(kernel)}); }
-
 // Either pulse/frequency output, or either relay output, present: every slot test is read.
 bool AnyPulseFreqOutput(KernelArg kernel) { return Any({HasPulseFreqOutput1(kernel), HasPulseFreqOutput2(kernel)}); }
 bool AnyRelayOutput(KernelArg kernel) { return Any({HasRelayOutput1(kernel), HasRelayOutput2(kernel)}); }
 
-void LockDependent(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj, std::string_view label) {
-  SetClasses(kernel, model, obj, {2});
-  SetLabel(obj, label);
-  LockDependentHandling(kernel, model, obj);
-}
-
-Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  return obj;
-}
-
 Ref<IHartVariable> ValidInServiceAccess(KernelArg kernel, Ref<IHartVariable>& obj) {
+  return ValidWhile(obj, [&] { return ServiceAccess(kernel); });
+}
+
+// A system condition: a read-only text of 17 characters that the device keeps up to date.
+Ref<IHartVariable> ConditionString(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label) {
   SetValidity(obj, true);
-  SetValidity(obj, ServiceAccess(kernel));
+  SetClasses(kernel, model, obj, {2, 9});
+  SetLabel(obj, label);
+  ReadOnlyHandling(kernel, model, obj);
+  AsciiType(obj, 17);
   return obj;
+}
+
+Ref<IHartVariable> ValidWhileSimulating(KernelArg kernel, Ref<IHartVariable>& obj) {
+  return ValidWhile(obj, [&] { return Simulating(kernel); });
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ Ref<IHartVariable> ValidInServiceAccess(KernelArg kernel, Ref<IHartVariable>& ob
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONSIMFAILSAFEMODE(KernelArg kernel, ModelArg model,
                                                               Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  LockDependent(kernel, model, obj, "|en|SIM.FAILSAFEMODE|de|SIM.FEHLERVERH.|fr|SIM.MODE DEFAUT|it|SIM.MODO SICUR");
+  DeviceParameter(kernel, model, obj, "|en|SIM.FAILSAFEMODE|de|SIM.FEHLERVERH.|fr|SIM.MODE DEFAUT|it|SIM.MODO SICUR");
   EnumeratedType(obj, 1,
                  {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
   return obj;
@@ -83,7 +83,7 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONSIMFAILSAFEMODE(KernelArg, Mode
 
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONSIMMEASVAR(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  LockDependent(kernel, model, obj, "|en|SIM. MEASURAND|de|SIM.MESSGRöSSE|fr|SIM.GRAND.MESURE|it|SIMULAZ. MISURA");
+  DeviceParameter(kernel, model, obj, "|en|SIM. MEASURAND|de|SIM.MESSGRöSSE|fr|SIM.GRAND.MESURE|it|SIMULAZ. MISURA");
   PostEditActions(obj, {"give_update_notice"});
   EnumeratedType(obj, 1,
                  {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"),
@@ -100,17 +100,15 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONSIMMEASVAR(KernelArg, ModelArg,
 }
 
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONSIMVAL(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, Simulating(kernel));
-  LockDependent(kernel, model, obj, "|en|VALUE SIM. MEAS.|de|WERT SIM.MESSGR.|fr|SIM.VALEUR.MESU.|it|VAL.MISURA SIMUL");
+  ValidWhileSimulating(kernel, obj);
+  DeviceParameter(kernel, model, obj,
+                  "|en|VALUE SIM. MEAS.|de|WERT SIM.MESSGR.|fr|SIM.VALEUR.MESU.|it|VAL.MISURA SIMUL");
   SimulatedValueUnit(kernel, obj);
   FloatType(obj, {.format = "5.4f", .range = FullFloatRange()});
   return obj;
 }
 Ref<IHartVariable> ComputeVarValidity_SUPERVISIONSIMVAL(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, Simulating(kernel));
-  return obj;
+  return ValidWhileSimulating(kernel, obj);
 }
 
 // ---- Resets ----
@@ -119,7 +117,7 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONSIMVAL(KernelArg kernel, ModelA
 // The write starts the reset behaviour that the next condition reads carry on.
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONRST(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  LockDependent(kernel, model, obj, "|en|SYSTEM RESET|de|SYSTEM RESET|fr|RAZ SYSTEME|it|RESET SISTEMA");
+  DeviceParameter(kernel, model, obj, "|en|SYSTEM RESET|de|SYSTEM RESET|fr|RAZ SYSTEME|it|RESET SISTEMA");
   PostEditActions(obj, {"give_update_notice"});
   PostWriteActions(obj, {"GlobalBehavior_InvokeRefreshAfterReset"});
   EnumeratedType(
@@ -144,9 +142,8 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONRST(KernelArg, ModelArg, Ref<IH
 // Only function blocks the device has can be repaired.
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONRSTFCTBLOCKFAILURE(KernelArg kernel, ModelArg model,
                                                                  Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, ServiceAccess(kernel));
-  LockDependent(kernel, model, obj, "|en|TROUBLESHOOTING|de|FEHLERBEHEBUNG|fr|REPAR.DEFAUT|it|RICERCA GUASTI");
+  ValidInServiceAccess(kernel, obj);
+  DeviceParameter(kernel, model, obj, "|en|TROUBLESHOOTING|de|FEHLERBEHEBUNG|fr|REPAR.DEFAUT|it|RICERCA GUASTI");
   EnumeratedType(obj, 1,
                  {Entry(0, "|en|CANCEL|de|ABBRECHEN|fr|ANNULATION|it|ANNULLA"),
                   Entry(1, "|en|MEASURING VALUES|de|MESSWERTE|fr|VALEURS MESUREES|it|VALORI MISURATI"),
@@ -189,8 +186,7 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONRSTFCTBLOCKFAILURE(KernelArg ke
 // The device counts seconds; the host shows hours through the five-digit factor.
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONOPERATIONHOURS(KernelArg kernel, ModelArg model,
                                                              Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, ServiceAccess(kernel));
+  ValidInServiceAccess(kernel, obj);
   SetClasses(kernel, model, obj, {2, 9});
   SetLabel(obj, "|en|OPERATION HOURS|de|BETRIEBSSTUNDEN|fr|TEMPS DE FONCTI.|it|ORE DI LAVORO");
   ReadOnlyHandling(kernel, model, obj);
@@ -205,11 +201,8 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONOPERATIONHOURS(KernelArg kernel
 // Each read of the present condition carries the reset behaviour on.
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONPRESENTSYSCONDSTRING(KernelArg kernel, ModelArg model,
                                                                    Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetClasses(kernel, model, obj, {2, 9});
-  SetLabel(obj, "|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA");
-  ReadOnlyHandling(kernel, model, obj);
-  AsciiType(obj, 17);
+  ConditionString(kernel, model, obj,
+                  "|en|ACTUAL SYS.COND|de|AKT.SYST.ZUSTAND|fr|CONDIT.SYS.ACTU.|it|COND.ATT.SISTEMA");
   PostReadActions(obj, {"Behavior_Reseting"});
   return obj;
 }
@@ -219,12 +212,7 @@ Ref<IHartVariable> ComputeVarValidity_SUPERVISIONPRESENTSYSCONDSTRING(KernelArg,
 
 Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONPREVIOUSSYSCONDSTRING(KernelArg kernel, ModelArg model,
                                                                     Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetClasses(kernel, model, obj, {2, 9});
-  SetLabel(obj, "|en|PREV.SYS.COND|de|ALT.SYST.ZUST|fr|DEFAUTS PREC.|it|COND.SIST.PREC.");
-  ReadOnlyHandling(kernel, model, obj);
-  AsciiType(obj, 17);
-  return obj;
+  return ConditionString(kernel, model, obj, "|en|PREV.SYS.COND|de|ALT.SYST.ZUST|fr|DEFAUTS PREC.|it|COND.SIST.PREC.");
 }
 Ref<IHartVariable> ComputeVarValidity_SUPERVISIONPREVIOUSSYSCONDSTRING(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
   return AlwaysValid(obj);

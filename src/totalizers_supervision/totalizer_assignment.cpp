@@ -8,6 +8,7 @@
 #include "frame/item_attrs.hpp"
 #include "frame/variable_attrs.hpp"
 #include "measurement/concentration_conditions.hpp"
+#include "totalizers_supervision/parameter_steps.hpp"
 #include "totalizers_supervision/totalizer_units.hpp"
 
 namespace tarvelo::totalizers_supervision {
@@ -22,9 +23,7 @@ constexpr std::string_view kUnitLabel =
 // The target (4 to 6) and carrier (7 to 9) flows exist only while a density function computes them.
 Ref<IHartVariable> Assignment(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  SetClasses(kernel, model, obj, {2});
-  SetLabel(obj, "|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
-  LockDependentHandling(kernel, model, obj);
+  DeviceParameter(kernel, model, obj, "|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
   PostEditActions(obj, {"give_update_notice"});
   EnumeratedType(obj, 1,
                  {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"),
@@ -56,19 +55,15 @@ bool SumsMass(KernelArg kernel, int n) { return SumsQuantity(kernel, n, 1, 4, 7)
 bool SumsVolume(KernelArg kernel, int n) { return SumsQuantity(kernel, n, 2, 5, 8); }
 bool SumsCorrectedVolume(KernelArg kernel, int n) { return SumsQuantity(kernel, n, 3, 6, 9); }
 
-// The common steps of a unit variable after its validity, up to the type.
-void UnitVariableHead(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj) {
-  SetClasses(kernel, model, obj, {2});
-  SetLabel(obj, kUnitLabel);
-  LockDependentHandling(kernel, model, obj);
+Ref<IHartVariable> UnitValidity(Ref<IHartVariable>& obj, bool (*condition)(KernelArg, int), KernelArg kernel, int n) {
+  return ValidWhile(obj, [&] { return condition(kernel, n); });
 }
 
 // The user's mass unit name is fetched from the device before a unit is picked.
 Ref<IHartVariable> MassUnit(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n,
                             std::string_view custom_entry) {
-  SetValidity(obj, true);
-  SetValidity(obj, SumsMass(kernel, n));
-  UnitVariableHead(kernel, model, obj);
+  UnitValidity(obj, SumsMass, kernel, n);
+  DeviceParameter(kernel, model, obj, kUnitLabel);
   PreEditActions(obj, {"rd_SYSUNITARBITRARYMASS"});
   PostEditActions(obj, {"give_update_notice"});
   EnumeratedType(obj, 1,
@@ -78,9 +73,8 @@ Ref<IHartVariable> MassUnit(KernelArg kernel, ModelArg model, Ref<IHartVariable>
 }
 
 Ref<IHartVariable> VolumeUnit(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, SumsVolume(kernel, n));
-  UnitVariableHead(kernel, model, obj);
+  UnitValidity(obj, SumsVolume, kernel, n);
+  DeviceParameter(kernel, model, obj, kUnitLabel);
   PreEditActions(obj, {"rd_SYSUNITARBITRARYVOL"});
   PostEditActions(obj, {"give_update_notice"});
   EnumeratedType(obj, 1,
@@ -111,22 +105,10 @@ Ref<IHartVariable> VolumeUnit(KernelArg kernel, ModelArg model, Ref<IHartVariabl
 
 // No customer-defined corrected volume unit: nothing to fetch before an edit.
 Ref<IHartVariable> CorrectedVolumeUnit(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, SumsCorrectedVolume(kernel, n));
-  UnitVariableHead(kernel, model, obj);
+  UnitValidity(obj, SumsCorrectedVolume, kernel, n);
+  DeviceParameter(kernel, model, obj, kUnitLabel);
   PostEditActions(obj, {"give_update_notice"});
   EnumeratedType(obj, 1, {Entry(0, "|en|Nl"), Entry(1, "|en|Nm³"), Entry(2, "|en|Sm³"), Entry(3, "|en|Scf")});
-  return obj;
-}
-
-Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  return obj;
-}
-
-Ref<IHartVariable> ValidWhile(Ref<IHartVariable>& obj, bool (*condition)(KernelArg, int), KernelArg kernel, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, condition(kernel, n));
   return obj;
 }
 
@@ -171,57 +153,57 @@ Ref<IHartVariable> ComputeVarAttrs_TOTUNITMASS1(KernelArg kernel, ModelArg model
   return MassUnit(kernel, model, obj, 1, "|en|Cust.U MASS");
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITMASS1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsMass, kernel, 1);
+  return UnitValidity(obj, SumsMass, kernel, 1);
 }
 Ref<IHartVariable> ComputeVarAttrs_TOTUNITVOL1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return VolumeUnit(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITVOL1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsVolume, kernel, 1);
+  return UnitValidity(obj, SumsVolume, kernel, 1);
 }
 Ref<IHartVariable> ComputeVarAttrs_TOTUNITSTDVOL1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return CorrectedVolumeUnit(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITSTDVOL1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsCorrectedVolume, kernel, 1);
+  return UnitValidity(obj, SumsCorrectedVolume, kernel, 1);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_TOTUNITMASS2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return MassUnit(kernel, model, obj, 2, "|en|Cust.U. MASS");
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITMASS2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsMass, kernel, 2);
+  return UnitValidity(obj, SumsMass, kernel, 2);
 }
 Ref<IHartVariable> ComputeVarAttrs_TOTUNITVOL2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return VolumeUnit(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITVOL2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsVolume, kernel, 2);
+  return UnitValidity(obj, SumsVolume, kernel, 2);
 }
 Ref<IHartVariable> ComputeVarAttrs_TOTUNITSTDVOL2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return CorrectedVolumeUnit(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITSTDVOL2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsCorrectedVolume, kernel, 2);
+  return UnitValidity(obj, SumsCorrectedVolume, kernel, 2);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_TOTUNITMASS3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return MassUnit(kernel, model, obj, 3, "|en|Cust.U. MASS");
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITMASS3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsMass, kernel, 3);
+  return UnitValidity(obj, SumsMass, kernel, 3);
 }
 Ref<IHartVariable> ComputeVarAttrs_TOTUNITVOL3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return VolumeUnit(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITVOL3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsVolume, kernel, 3);
+  return UnitValidity(obj, SumsVolume, kernel, 3);
 }
 Ref<IHartVariable> ComputeVarAttrs_TOTUNITSTDVOL3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return CorrectedVolumeUnit(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_TOTUNITSTDVOL3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return ValidWhile(obj, SumsCorrectedVolume, kernel, 3);
+  return UnitValidity(obj, SumsCorrectedVolume, kernel, 3);
 }
 
 // ---- Relations ----

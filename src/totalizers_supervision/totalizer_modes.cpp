@@ -6,7 +6,7 @@
 #include "frame/enumerations.hpp"
 #include "frame/item_attrs.hpp"
 #include "frame/variable_attrs.hpp"
-#include "totalizers_supervision/totalizer_units.hpp"
+#include "totalizers_supervision/parameter_steps.hpp"
 
 namespace tarvelo::totalizers_supervision {
 
@@ -14,19 +14,9 @@ using namespace frame;  // the attribute vocabulary
 
 namespace {
 
-// A totalizer's mode and reset exist while it sums anything at all, whatever the assignment holds.
-bool Assigned(KernelArg kernel, int n) { return Ne(kernel, TotalizerItem("TOTASSIGN", n), 0); }
-
-void CommonSteps(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj, std::string_view label) {
-  SetClasses(kernel, model, obj, {2});
-  SetLabel(obj, label);
-  LockDependentHandling(kernel, model, obj);
-}
-
 Ref<IHartVariable> CountingMode(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, Assigned(kernel, n));
-  CommonSteps(kernel, model, obj, "|en|TOTALIZER MODE|de|ZÄHLERMODUS|fr|MODE TOTALISAT.|it|MODAL.TOTALIZZ.");
+  ValidWhileAssigned(kernel, obj, n);
+  DeviceParameter(kernel, model, obj, "|en|TOTALIZER MODE|de|ZÄHLERMODUS|fr|MODE TOTALISAT.|it|MODAL.TOTALIZZ.");
   EnumeratedType(obj, 1,
                  {Entry(0, "|en|BALANCE|de|BILANZ|fr|SORTIE CORRIGEE|it|COMPEN.FLUS.IND."),
                   Entry(1, "|en|FORWARD|de|VORWÄRTS|fr|POSITIF|it|NORMALEFRECCIA"),
@@ -39,16 +29,9 @@ void NoYes(const Ref<IHartVariable>& obj) {
 }
 
 Ref<IHartVariable> Reset(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, Assigned(kernel, n));
-  CommonSteps(kernel, model, obj, "|en|RESET TOTAL.|de|RESET ZÄHLER|fr|RAZ TOTALIS.|it|RESET TOTALIZZ.");
+  ValidWhileAssigned(kernel, obj, n);
+  DeviceParameter(kernel, model, obj, "|en|RESET TOTAL.|de|RESET ZÄHLER|fr|RAZ TOTALIS.|it|RESET TOTALIZZ.");
   NoYes(obj);
-  return obj;
-}
-
-Ref<IHartVariable> ValidWhileAssigned(KernelArg kernel, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, Assigned(kernel, n));
   return obj;
 }
 
@@ -99,19 +82,20 @@ Ref<IHartVariable> ComputeVarValidity_TOTRST3(KernelArg kernel, ModelArg, Ref<IH
 
 Ref<IHartVariable> ComputeVarAttrs_TOTALLRST(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  CommonSteps(kernel, model, obj, "|en|RESET ALL TOTAL.|de|RESET ALLE ZÄHL.|fr|RAZ TOUS TOTALIS|it|RESET TUTTI TOT.");
+  DeviceParameter(kernel, model, obj,
+                  "|en|RESET ALL TOTAL.|de|RESET ALLE ZÄHL.|fr|RAZ TOUS TOTALIS|it|RESET TUTTI TOT.");
   NoYes(obj);
   return obj;
 }
 Ref<IHartVariable> ComputeVarValidity_TOTALLRST(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  return obj;
+  return AlwaysValid(obj);
 }
 
 // Switching the totalizers off on a fault is left to the administrator.
 Ref<IHartVariable> ComputeVarAttrs_TOTALLFAILSAFEMODE(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
-  CommonSteps(kernel, model, obj, "|en|FAILSAFE ALL TOT|de|FEHLERVERHALTEN|fr|MODE DEFAUT TOT.|it|SICUR.TUTTI TOT.");
+  DeviceParameter(kernel, model, obj,
+                  "|en|FAILSAFE ALL TOT|de|FEHLERVERHALTEN|fr|MODE DEFAUT TOT.|it|SICUR.TUTTI TOT.");
   EnumeratedType(
       obj, 1,
       {Entry(0, "|en|STOP|de|ANHALTEN|fr|STOP|it|STOP"),
@@ -121,8 +105,7 @@ Ref<IHartVariable> ComputeVarAttrs_TOTALLFAILSAFEMODE(KernelArg kernel, ModelArg
   return obj;
 }
 Ref<IHartVariable> ComputeVarValidity_TOTALLFAILSAFEMODE(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  return obj;
+  return AlwaysValid(obj);
 }
 
 // ---- Each reset command re-reads itself after a change ----

@@ -7,6 +7,7 @@
 #include "frame/conditions.hpp"
 #include "frame/variable_attrs.hpp"
 #include "platform/variant.hpp"
+#include "totalizers_supervision/parameter_steps.hpp"
 #include "totalizers_supervision/totalizer_units.hpp"
 
 namespace tarvelo::totalizers_supervision {
@@ -49,16 +50,15 @@ void TotalizerUnit(KernelArg kernel, const Ref<IHartVariable>& obj, int n, Total
   SetUnit(obj, total == Total::kSum ? unit->text : OverflowText(*unit));
 }
 
-bool Assigned(KernelArg kernel, int n) { return Ne(kernel, TotalizerItem("TOTASSIGN", n), 0); }
-
-// Service or administrator access, both readings evaluated.
-bool ServiceOrAdministrator(KernelArg kernel) { return Any({ServiceAccess(kernel), AdministratorAccess(kernel)}); }
+// The inventory counter is for service staff only.
+Ref<IHartVariable> ValidForServiceStaff(KernelArg kernel, Ref<IHartVariable>& obj) {
+  return ValidWhile(obj, [&] { return ServiceOrAdministrator(kernel); });
+}
 
 // A totalizer's totals may be preset by service staff.
 Ref<IHartVariable> TotalizerTotal(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n,
                                   std::string_view label, Total total) {
-  SetValidity(obj, true);
-  SetValidity(obj, Assigned(kernel, n));
+  ValidWhileAssigned(kernel, obj, n);
   SetClasses(kernel, model, obj, {2, 9});
   SetLabel(obj, label);
   // Here the read flag comes before the access state is read.
@@ -72,19 +72,12 @@ Ref<IHartVariable> TotalizerTotal(KernelArg kernel, ModelArg model, Ref<IHartVar
 
 Ref<IHartVariable> InventoryTotal(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label,
                                   std::string_view unit, std::string_view format) {
-  SetValidity(obj, true);
-  SetValidity(obj, ServiceOrAdministrator(kernel));
+  ValidForServiceStaff(kernel, obj);
   SetClasses(kernel, model, obj, {2, 9});
   SetLabel(obj, label);
   ReadOnlyHandling(kernel, model, obj);
   SetUnit(obj, unit);
   FloatType(obj, {.format = format, .range = FullFloatRange()});
-  return obj;
-}
-
-Ref<IHartVariable> ValidWhileAssigned(KernelArg kernel, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, Assigned(kernel, n));
   return obj;
 }
 
@@ -136,9 +129,7 @@ Ref<IHartVariable> ComputeVarAttrs_TOTSUMINVENT(KernelArg kernel, ModelArg model
                         "|en|kg", "7.4f");
 }
 Ref<IHartVariable> ComputeVarValidity_TOTSUMINVENT(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, ServiceOrAdministrator(kernel));
-  return obj;
+  return ValidForServiceStaff(kernel, obj);
 }
 Ref<IHartVariable> ComputeVarAttrs_TOTOVERFLOWINVENT(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return InventoryTotal(kernel, model, obj,
@@ -146,9 +137,7 @@ Ref<IHartVariable> ComputeVarAttrs_TOTOVERFLOWINVENT(KernelArg kernel, ModelArg 
                         "7.0f");
 }
 Ref<IHartVariable> ComputeVarValidity_TOTOVERFLOWINVENT(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, ServiceOrAdministrator(kernel));
-  return obj;
+  return ValidForServiceStaff(kernel, obj);
 }
 
 }  // namespace tarvelo::totalizers_supervision

@@ -91,5 +91,103 @@ TEST_F(StepOrderTest, SystemResetSetsItsEditActionBeforeItsWriteAction) {
              "Variable HMISTATELOCKING", "Variable HMISTATELOCKING", "Variable HMISTATELOCKING"}));
 }
 
+// Every conditional block of the system error list reads its own terms where it stands, also those a
+// bare device already fails; the internal errors 1 to 17 share one test of the access state.
+TEST_F(StepOrderTest, SystemErrorListReadsEveryTermOfEveryBlockInListOrder) {
+  Set("HMISTATELOCKING", 0);
+  for (const char* slot : {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "HWBLOCKTABLEENTRY4"}) Set(slot, 255);
+  const Steps head{"Validity true",
+                   "Classes",
+                   "Label",
+                   "Handling 0 false",
+                   "Handling 1 false",
+                   "Variable HMISTATELOCKING",
+                   "Handling 1 true",
+                   "PreEditActions",
+                   "PostEditActions",
+                   "Type"};
+  const Steps internal{"Variable HMISTATELOCKING"};
+  // Current output 2 (slot 2 or 3), then current output 3 (slots 2 and 3).
+  const Steps currents{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY2",
+                       "Variable HWBLOCKTABLEENTRY3"};
+  const Steps range_and_stack{"Variable is_FreqAssign1", "Variable is_FreqAssign2", "Variable is_PulseAssign1",
+                              "Variable is_PulseAssign2"};
+  const Steps simulated_pf{"Variable is_FreqAssign1", "Variable is_FreqAssign2", "Variable is_StateAssign1",
+                           "Variable is_StateAssign2"};
+  // Relay output 1, relay output 2 (slots 2 and 3, 3 and 4, 2 and 4), the status input.
+  const Steps relays_and_input{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
+                               "Variable HWBLOCKTABLEENTRY4", "Variable HWBLOCKTABLEENTRY2",
+                               "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY3",
+                               "Variable HWBLOCKTABLEENTRY4", "Variable HWBLOCKTABLEENTRY2",
+                               "Variable HWBLOCKTABLEENTRY4", "Variable HWBLOCKTABLEENTRY4"};
+  const Steps deviations{"Variable VERSIONINFOFCHIPADVDIG", "Variable MAINTENANCEACQUSIITIONMODE"};
+  Steps expected;
+  for (const Steps* part : {&head, &internal, &currents, &range_and_stack, &currents, &range_and_stack, &currents,
+                            &simulated_pf, &relays_and_input, &deviations}) {
+    expected.insert(expected.end(), part->begin(), part->end());
+  }
+  EXPECT_EQ(Run("SUPERVISIONASSIGNSYSERROR"), expected);
+}
+
+// Entries 8 and 9 test either pulse/frequency output and either relay output, every slot term read.
+TEST_F(StepOrderTest, TroubleshootingReadsItsOptionAndSlotTermsEntryByEntry) {
+  Set("HMISTATELOCKING", 2);
+  EXPECT_EQ(
+      Run("SUPERVISIONRSTFCTBLOCKFAILURE"),
+      (Steps{"Validity true", "Variable HMISTATELOCKING", "Validity true", "Classes", "Label", "Handling 0 false",
+             "Handling 1 false", "Variable HMISTATELOCKING", "Handling 1 true", "Handling 0 true", "Type",
+             "Variable VERSIONINFOFCHIPDENSFCT",
+             // entry 8: pulse/frequency output 1 or 2
+             "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY2",
+             "Variable HWBLOCKTABLEENTRY3",
+             // entry 9: relay output 1 or 2
+             "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY4",
+             "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY3",
+             "Variable HWBLOCKTABLEENTRY4", "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY4",
+             // entry 10: the status input
+             "Variable HWBLOCKTABLEENTRY4", "Variable VERSIONINFOFCHIPBATCHFCT", "Variable VERSIONINFOFCHIPADVDIG"}));
+}
+
+TEST_F(StepOrderTest, FailsafeModeReadsTheAccessStateAgainForItsLastEntry) {
+  Set("HMISTATELOCKING", 0);
+  EXPECT_EQ(Run("TOTALLFAILSAFEMODE"),
+            (Steps{"Validity true", "Classes", "Label", "Handling 0 false", "Handling 1 false",
+                   "Variable HMISTATELOCKING", "Handling 1 true", "Type", "Variable HMISTATELOCKING"}));
+}
+
+// The measurand is read once for the unit; without a measurand no unit variable is read and the empty
+// unit is set once more.
+TEST_F(StepOrderTest, SimulatedValueReadsTheMeasurandThenOneUnitVariable) {
+  Set("HMISTATELOCKING", 1);
+  Set("SUPERVISIONSIMMEASVAR", 5);
+  Set("SYSUNITSTDDENSITY", 1);
+  EXPECT_EQ(
+      Run("SUPERVISIONSIMVAL"),
+      (Steps{"Validity true", "Variable SUPERVISIONSIMMEASVAR", "Validity true", "Classes", "Label", "Handling 0 false",
+             "Handling 1 false", "Variable HMISTATELOCKING", "Handling 1 true", "Handling 0 true", "Unit",
+             "Variable SUPERVISIONSIMMEASVAR", "Variable SYSUNITSTDDENSITY", "Unit", "Type"}));
+  Set("SUPERVISIONSIMMEASVAR", 0);
+  EXPECT_EQ(Run("SUPERVISIONSIMVAL"),
+            (Steps{"Validity true", "Variable SUPERVISIONSIMMEASVAR", "Validity false", "Classes", "Label",
+                   "Handling 0 false", "Handling 1 false", "Variable HMISTATELOCKING", "Handling 1 true",
+                   "Handling 0 true", "Unit", "Variable SUPERVISIONSIMMEASVAR", "Unit", "Type"}));
+}
+
+// Both terms of a two-term validity are read although the option already fails; a warning level reads
+// the access state after clearing its handling.
+TEST_F(StepOrderTest, DiagnosticValuesReadBothValidityTermsAndTheirUnitVariableOnce) {
+  Set("VERSIONINFOFCHIPADVDIG", 0);
+  Set("HMISTATELOCKING", 1);
+  Set("SYSUNITMASSFLOW", 6);
+  EXPECT_EQ(Run("MAINTENANCEUSERREFVALMASSFLOW"),
+            (Steps{"Validity true", "Variable VERSIONINFOFCHIPADVDIG", "Variable MAINTENANCESELECTREFCOND",
+                   "Validity false", "Classes", "Label", "Handling 0 false", "Handling 1 false", "Handling 1 true",
+                   "Unit", "Variable SYSUNITMASSFLOW", "Unit", "Type"}));
+  EXPECT_EQ(Run("MAINTENANCEWARNLEVELELDYNSENS"),
+            (Steps{"Validity true", "Variable VERSIONINFOFCHIPADVDIG", "Variable MAINTENANCEWARNINGMODE",
+                   "Validity false", "Classes", "Label", "Handling 0 false", "Handling 1 false",
+                   "Variable HMISTATELOCKING", "Handling 1 true", "Handling 0 true", "Unit", "Type"}));
+}
+
 }  // namespace
 }  // namespace tarvelo::totalizers_supervision
