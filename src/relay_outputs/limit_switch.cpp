@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frame/conditions.hpp"
+#include "frame/enumerations.hpp"
 #include "frame/item_attrs.hpp"
 #include "frame/variable_attrs.hpp"
 
@@ -173,12 +174,10 @@ void OnOffValueUnit(KernelArg kernel, const Ref<IHartVariable>& obj, const Switc
 }
 
 Ref<IHartVariable> SwitchValueValidity(KernelArg kernel, Ref<IHartVariable>& obj, const SwitchValue& value) {
-  SetValidity(obj, true);
-  SetValidity(obj, If(value.present(kernel), [&] {
-                if (value.mode.empty()) return LimitAssigned(kernel, value.assignment, value.side);
-                return All({Eq(kernel, value.mode, 2), LimitAssigned(kernel, value.assignment, value.side)});
-              }));
-  return obj;
+  return ValidWhilePresent(kernel, obj, value.present, [&] {
+    if (value.mode.empty()) return LimitAssigned(kernel, value.assignment, value.side);
+    return All({Eq(kernel, value.mode, 2), LimitAssigned(kernel, value.assignment, value.side)});
+  });
 }
 
 Ref<IHartVariable> SwitchValueAttrs(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj,
@@ -191,6 +190,22 @@ Ref<IHartVariable> SwitchValueAttrs(KernelArg kernel, ModelArg model, Ref<IHartV
   OnOffValueUnit(kernel, obj, value);
   FloatType(obj, {.format = "5.4f", .range = FullFloatRange()});
   return obj;
+}
+
+void ContactStateType(const Ref<IHartVariable>& obj) {
+  EnumeratedType(obj, 1,
+                 {
+                     Entry(0, "|en|MAKE CONT.CLOSED|de|SCHLIESS.GESCHL.|fr|CONT.TRAV.FERME|it|CONT.N.A. CHIUSO"),
+                     Entry(1, "|en|MAKE CONT. OPEN|de|SCHLIESSER OFFEN|fr|CONT.TRAV.OUVERT|it|CONT.N.A. APERTO"),
+                     Entry(2, "|en|BREAK CON.CLOSED|de|öFFNER GESCHL.|fr|CONT.REPO.FERME|it|CONT.N.C. CHIUSO"),
+                     Entry(3, "|en|BREAK CONT.OPEN|de|öFFNER OFFEN|fr|CONT.REPO.OUVERT|it|CONT.N.C. APERTO"),
+                 });
+}
+
+void TerminalType(const Ref<IHartVariable>& obj) {
+  EnumeratedType(
+      obj, 1,
+      {Entry(0, "|en|26+ / 27-"), Entry(1, "|en|24+ / 25-"), Entry(2, "|en|22+ / 23-"), Entry(3, "|en|20+ / 21-")});
 }
 
 }  // namespace tarvelo::relay_outputs

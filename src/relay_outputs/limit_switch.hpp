@@ -10,7 +10,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "frame/conditions.hpp"
 #include "frame/procedures.hpp"
 #include "measurement/unit_selection.hpp"
 #include "platform/variant.hpp"
@@ -21,6 +23,23 @@ using frame::KernelArg;
 using frame::ModelArg;
 using host::IHartVariable;
 using platform::Ref;
+
+// ---- Validity ----
+
+// Every output and input item is valid only while its channel is present: the validity is set True,
+// then to the presence test and, read only while the channel is present, the item's further condition.
+template <class Further>
+Ref<IHartVariable> ValidWhilePresent(KernelArg kernel, Ref<IHartVariable>& obj, bool (*present)(KernelArg),
+                                     Further&& further) {
+  obj->put_Validity(true);
+  obj->put_Validity(frame::If(present(kernel), std::forward<Further>(further)));
+  return obj;
+}
+inline Ref<IHartVariable> ValidWhilePresent(KernelArg kernel, Ref<IHartVariable>& obj, bool (*present)(KernelArg)) {
+  obj->put_Validity(true);
+  obj->put_Validity(present(kernel));
+  return obj;
+}
 
 // ---- Units by assignment code ----
 
@@ -92,17 +111,14 @@ Ref<IHartVariable> SwitchValueAttrs(KernelArg kernel, ModelArg model, Ref<IHartV
                                     const SwitchValue& value);
 Ref<IHartVariable> SwitchValueValidity(KernelArg kernel, Ref<IHartVariable>& obj, const SwitchValue& value);
 
-// ---- Texts the relays and the status input share ----
+// ---- Enumerations the relays and the status input share ----
 
-// A contact state: make or break contact, closed or open; the actual state and the simulated one.
-inline constexpr std::string_view kContactStates[] = {
-    "|en|MAKE CONT.CLOSED|de|SCHLIESS.GESCHL.|fr|CONT.TRAV.FERME|it|CONT.N.A. CHIUSO",
-    "|en|MAKE CONT. OPEN|de|SCHLIESSER OFFEN|fr|CONT.TRAV.OUVERT|it|CONT.N.A. APERTO",
-    "|en|BREAK CON.CLOSED|de|öFFNER GESCHL.|fr|CONT.REPO.FERME|it|CONT.N.C. CHIUSO",
-    "|en|BREAK CONT.OPEN|de|öFFNER OFFEN|fr|CONT.REPO.OUVERT|it|CONT.N.C. APERTO",
-};
+// The four contact states, make or break contact, closed or open: the actual state of a relay and its
+// simulated one (enumerated, size 1, on the existing type object).
+void ContactStateType(const Ref<IHartVariable>& obj);
 
-// The terminal pairs of a module, whichever slot holds it.
-inline constexpr std::string_view kTerminals[] = {"|en|26+ / 27-", "|en|24+ / 25-", "|en|22+ / 23-", "|en|20+ / 21-"};
+// The terminal pairs of a module, whichever slot holds it (enumerated, size 1, on the existing type
+// object).
+void TerminalType(const Ref<IHartVariable>& obj);
 
 }  // namespace tarvelo::relay_outputs

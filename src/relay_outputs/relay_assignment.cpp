@@ -5,6 +5,7 @@
 #include "frame/item_attrs.hpp"
 #include "frame/variable_attrs.hpp"
 #include "measurement/concentration_conditions.hpp"
+#include "relay_outputs/limit_switch.hpp"
 
 namespace tarvelo::relay_outputs {
 
@@ -28,8 +29,7 @@ bool Deviation(KernelArg k) {
 
 // The relay assignment list; the status outputs' list has the same numbering.
 Ref<IHartVariable> RelayAssignment(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, bool (*present)(KernelArg)) {
-  SetValidity(obj, true);
-  SetValidity(obj, present(k));
+  ValidWhilePresent(k, obj, present);
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|ASSIGN RELAY|de|ZUORDNUNG RELAIS|fr|ASSIGN RELAY|it|ASSEGNAZ. RELE");
   LockDependentHandling(k, model, obj);
@@ -128,12 +128,6 @@ Ref<IHartVariable> RelayAssignment(KernelArg k, ModelArg model, Ref<IHartVariabl
   return obj;
 }
 
-Ref<IHartVariable> RelayPresence(KernelArg k, Ref<IHartVariable>& obj, bool (*present)(KernelArg)) {
-  SetValidity(obj, true);
-  SetValidity(obj, present(k));
-  return obj;
-}
-
 }  // namespace
 
 Ref<IHartVariable> ComputeVarAttrs_STATERELOUTPASSIGN1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
@@ -143,10 +137,10 @@ Ref<IHartVariable> ComputeVarAttrs_STATERELOUTPASSIGN2(KernelArg kernel, ModelAr
   return RelayAssignment(kernel, model, obj, HasRelayOutput2);
 }
 Ref<IHartVariable> ComputeVarValidity_STATERELOUTPASSIGN1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RelayPresence(kernel, obj, HasRelayOutput1);
+  return ValidWhilePresent(kernel, obj, HasRelayOutput1);
 }
 Ref<IHartVariable> ComputeVarValidity_STATERELOUTPASSIGN2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return RelayPresence(kernel, obj, HasRelayOutput2);
+  return ValidWhilePresent(kernel, obj, HasRelayOutput2);
 }
 
 // An assignment change re-reads what carries its unit or depends on it: the two switch values and the

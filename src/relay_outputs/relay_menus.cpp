@@ -1,21 +1,16 @@
 #include "relay_outputs/relay_menus.hpp"
 
-#include <initializer_list>
 #include <string_view>
 
 #include "frame/conditions.hpp"
 #include "frame/menus.hpp"
+#include "relay_outputs/block_menus.hpp"
 
 namespace tarvelo::relay_outputs {
 
 using namespace frame;  // the menu vocabulary
 
 namespace {
-
-constexpr std::string_view kConfigurationLabel =
-    "|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE";
-constexpr std::string_view kOperationLabel = "|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE";
-constexpr std::string_view kInformationLabel = "|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI";
 
 struct RelayMenus {
   std::string_view label;
@@ -49,31 +44,25 @@ void GroupMenu(MenuBuilder& m, const RelayMenus& relay) {
 void Relay1Group(MenuBuilder& m) { GroupMenu(m, kRelay1); }
 void Relay2Group(MenuBuilder& m) { GroupMenu(m, kRelay2); }
 
-// A block lists its variables whatever their validity: each decides that for itself.
-void Block(MenuBuilder& m, std::string_view label, std::initializer_list<std::string_view> variables) {
-  m.Label(label);
-  for (std::string_view variable : variables) m.Variable(variable);
-}
-
 // Each switch value is followed by its delay.
 void Configuration1(MenuBuilder& m) {
-  Block(m, kConfigurationLabel,
-        {"STATERELOUTPASSIGN1", "STATERELOUTPVALON1", "STATERELOUTPPICKUPDELAY1", "STATERELOUTPVALOFF1",
-         "STATERELOUTPDROPOUTDELAY1", "STATERELOUTPMEASURINGMODE1", "STATERELOUTPTIMECONST1"});
+  BlockMenu(m, kConfigurationLabel,
+            {"STATERELOUTPASSIGN1", "STATERELOUTPVALON1", "STATERELOUTPPICKUPDELAY1", "STATERELOUTPVALOFF1",
+             "STATERELOUTPDROPOUTDELAY1", "STATERELOUTPMEASURINGMODE1", "STATERELOUTPTIMECONST1"});
 }
 void Configuration2(MenuBuilder& m) {
-  Block(m, kConfigurationLabel,
-        {"STATERELOUTPASSIGN2", "STATERELOUTPVALON2", "STATERELOUTPPICKUPDELAY2", "STATERELOUTPVALOFF2",
-         "STATERELOUTPDROPOUTDELAY2", "STATERELOUTPMEASURINGMODE2", "STATERELOUTPTIMECONST2"});
+  BlockMenu(m, kConfigurationLabel,
+            {"STATERELOUTPASSIGN2", "STATERELOUTPVALON2", "STATERELOUTPPICKUPDELAY2", "STATERELOUTPVALOFF2",
+             "STATERELOUTPDROPOUTDELAY2", "STATERELOUTPMEASURINGMODE2", "STATERELOUTPTIMECONST2"});
 }
 void Operation1(MenuBuilder& m) {
-  Block(m, kOperationLabel, {"STATERELOUTPNOMINALSTATE1", "STATERELOUTPSIMMODE1", "STATERELOUTPSIMVAL1"});
+  BlockMenu(m, kOperationLabel, {"STATERELOUTPNOMINALSTATE1", "STATERELOUTPSIMMODE1", "STATERELOUTPSIMVAL1"});
 }
 void Operation2(MenuBuilder& m) {
-  Block(m, kOperationLabel, {"STATERELOUTPNOMINALSTATE2", "STATERELOUTPSIMMODE2", "STATERELOUTPSIMVAL2"});
+  BlockMenu(m, kOperationLabel, {"STATERELOUTPNOMINALSTATE2", "STATERELOUTPSIMMODE2", "STATERELOUTPSIMVAL2"});
 }
-void Information1(MenuBuilder& m) { Block(m, kInformationLabel, {"STATERELOUTPTERMINALNO1"}); }
-void Information2(MenuBuilder& m) { Block(m, kInformationLabel, {"STATERELOUTPTERMINALNO2"}); }
+void Information1(MenuBuilder& m) { BlockMenu(m, kInformationLabel, {"STATERELOUTPTERMINALNO1"}); }
+void Information2(MenuBuilder& m) { BlockMenu(m, kInformationLabel, {"STATERELOUTPTERMINALNO2"}); }
 
 }  // namespace
 

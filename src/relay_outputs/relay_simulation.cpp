@@ -1,6 +1,5 @@
 #include "relay_outputs/relay_simulation.hpp"
 
-#include <string>
 #include <string_view>
 
 #include "frame/conditions.hpp"
@@ -25,22 +24,18 @@ constexpr Relay kRelay2{HasRelayOutput2, "STATERELOUTPASSIGN2", "STATERELOUTPSIM
 
 // A relay that switches nothing (assignment OFF) has no switch point to simulate.
 Ref<IHartVariable> SimulationValidity(KernelArg k, Ref<IHartVariable>& obj, const Relay& relay) {
-  SetValidity(obj, true);
-  SetValidity(obj, If(relay.present(k), [&] { return Ne(k, relay.assignment, 0); }));
-  return obj;
+  return ValidWhilePresent(k, obj, relay.present, [&] { return Ne(k, relay.assignment, 0); });
 }
 
 // The simulated contact state matters only while the simulation is on.
 Ref<IHartVariable> SimulatedStateValidity(KernelArg k, Ref<IHartVariable>& obj, const Relay& relay) {
-  SetValidity(obj, true);
-  SetValidity(obj, If(relay.present(k), [&] { return All({Ne(k, relay.assignment, 0), Eq(k, relay.simulation, 1)}); }));
-  return obj;
+  return ValidWhilePresent(k, obj, relay.present, [&] {
+    return All({Ne(k, relay.assignment, 0), Eq(k, relay.simulation, 1)});
+  });
 }
 
 Ref<IHartVariable> TerminalValidity(KernelArg k, Ref<IHartVariable>& obj, const Relay& relay) {
-  SetValidity(obj, true);
-  SetValidity(obj, relay.present(k));
-  return obj;
+  return ValidWhilePresent(k, obj, relay.present);
 }
 
 Ref<IHartVariable> Simulation(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, const Relay& relay) {
@@ -59,9 +54,7 @@ Ref<IHartVariable> SimulatedState(KernelArg k, ModelArg model, Ref<IHartVariable
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|VAL.SIM.SWIT.PNT|de|WERT SIM.SCHALTP|fr|VAL.COMMUT.SIM.|it|SIMULAZ. SCATTO");
   LockDependentHandling(k, model, obj);
-  EnumeratedType(obj, 1,
-                 {Entry(0, std::string(kContactStates[0])), Entry(1, std::string(kContactStates[1])),
-                  Entry(2, std::string(kContactStates[2])), Entry(3, std::string(kContactStates[3]))});
+  ContactStateType(obj);
   return obj;
 }
 
@@ -70,9 +63,7 @@ Ref<IHartVariable> Terminal(KernelArg k, ModelArg model, Ref<IHartVariable>& obj
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
   ReadOnlyHandling(k, model, obj);
-  EnumeratedType(obj, 1,
-                 {Entry(0, std::string(kTerminals[0])), Entry(1, std::string(kTerminals[1])),
-                  Entry(2, std::string(kTerminals[2])), Entry(3, std::string(kTerminals[3]))});
+  TerminalType(obj);
   return obj;
 }
 

@@ -1,6 +1,5 @@
 #include "relay_outputs/relay_switching.hpp"
 
-#include <string>
 #include <string_view>
 
 #include "frame/conditions.hpp"
@@ -28,19 +27,17 @@ constexpr Relay kRelay2{HasRelayOutput2, "STATERELOUTPASSIGN2", "IsRel2Symmetry"
 enum class UsedBy { kSwitchOnLimits, kSwitchOffLimits, kAnyAssignment };
 
 Ref<IHartVariable> ParameterValidity(KernelArg k, Ref<IHartVariable>& obj, const Relay& relay, UsedBy used_by) {
-  SetValidity(obj, true);
-  SetValidity(obj, If(relay.present(k), [&] {
-                switch (used_by) {
-                  case UsedBy::kSwitchOnLimits:
-                    return LimitAssigned(k, relay.assignment, SwitchSide::kOn);
-                  case UsedBy::kSwitchOffLimits:
-                    return LimitAssigned(k, relay.assignment, SwitchSide::kOff);
-                  case UsedBy::kAnyAssignment:
-                    break;
-                }
-                return Ne(k, relay.assignment, 0);
-              }));
-  return obj;
+  return ValidWhilePresent(k, obj, relay.present, [&] {
+    switch (used_by) {
+      case UsedBy::kSwitchOnLimits:
+        return LimitAssigned(k, relay.assignment, SwitchSide::kOn);
+      case UsedBy::kSwitchOffLimits:
+        return LimitAssigned(k, relay.assignment, SwitchSide::kOff);
+      case UsedBy::kAnyAssignment:
+        break;
+    }
+    return Ne(k, relay.assignment, 0);
+  });
 }
 
 // A delay or the time constant: seconds, 0 to 100.
@@ -93,9 +90,7 @@ Ref<IHartVariable> ActualState(KernelArg k, ModelArg model, Ref<IHartVariable>& 
   SetClasses(k, model, obj, {2, 9});
   SetLabel(obj, "|en|ACT.STATUS RELAY|de|ISTZUST. RELAIS|fr|ACT.STATUS RELAY|it|STATO RELE  ATT.");
   ReadOnlyHandling(k, model, obj);
-  EnumeratedType(obj, 1,
-                 {Entry(0, std::string(kContactStates[0])), Entry(1, std::string(kContactStates[1])),
-                  Entry(2, std::string(kContactStates[2])), Entry(3, std::string(kContactStates[3]))});
+  ContactStateType(obj);
   return obj;
 }
 

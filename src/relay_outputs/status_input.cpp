@@ -1,13 +1,10 @@
 #include "relay_outputs/status_input.hpp"
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 #include "frame/conditions.hpp"
 #include "frame/enumerations.hpp"
 #include "frame/menus.hpp"
 #include "frame/variable_attrs.hpp"
+#include "relay_outputs/block_menus.hpp"
 #include "relay_outputs/limit_switch.hpp"
 
 namespace tarvelo::relay_outputs {
@@ -20,21 +17,15 @@ namespace {
 bool Assigned(KernelArg k) { return Ne(k, "STATEINPASSIGN", 0); }
 
 Ref<IHartVariable> PresentValidity(KernelArg k, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, HasStatusInput(k));
-  return obj;
+  return ValidWhilePresent(k, obj, HasStatusInput);
 }
 
 Ref<IHartVariable> AssignedValidity(KernelArg k, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, If(HasStatusInput(k), [&] { return Assigned(k); }));
-  return obj;
+  return ValidWhilePresent(k, obj, HasStatusInput, [&] { return Assigned(k); });
 }
 
 Ref<IHartVariable> SimulatedValidity(KernelArg k, Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  SetValidity(obj, If(HasStatusInput(k), [&] { return All({Assigned(k), Eq(k, "STATEINPSIM", 1)}); }));
-  return obj;
+  return ValidWhilePresent(k, obj, HasStatusInput, [&] { return All({Assigned(k), Eq(k, "STATEINPSIM", 1)}); });
 }
 
 // A two-level enumeration: LOW and HIGH.
@@ -43,11 +34,6 @@ void LevelType(const Ref<IHartVariable>& obj) {
       obj, 1,
       {Entry(0, "|en|LOW|de|TIEF|fr|BAS|it|ATTIVO BASSO"), Entry(1, "|en|HIGH|de|HOCH|fr|HAUT|it|ATTIVO ALTO")});
 }
-
-constexpr std::string_view kConfigurationLabel =
-    "|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE";
-constexpr std::string_view kOperationLabel = "|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE";
-constexpr std::string_view kInformationLabel = "|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI";
 
 // Nothing to show without the module; no operation to show while the input triggers nothing.
 void GroupMenu(MenuBuilder& m) {
@@ -58,17 +44,13 @@ void GroupMenu(MenuBuilder& m) {
   m.Menu("stateInpBlock14_Menu");
 }
 
-void Block(MenuBuilder& m, std::string_view label, std::initializer_list<std::string_view> variables) {
-  m.Label(label);
-  for (std::string_view variable : variables) m.Variable(variable);
-}
 void ConfigurationBlock(MenuBuilder& m) {
-  Block(m, kConfigurationLabel, {"STATEINPASSIGN", "STATEINPACTIVELEVEL", "STATEINPMINPULSEWIDTH"});
+  BlockMenu(m, kConfigurationLabel, {"STATEINPASSIGN", "STATEINPACTIVELEVEL", "STATEINPMINPULSEWIDTH"});
 }
 void OperationBlock(MenuBuilder& m) {
-  Block(m, kOperationLabel, {"STATEINPNOMINALSTATE", "STATEINPSIM", "STATEINPSIMVAL"});
+  BlockMenu(m, kOperationLabel, {"STATEINPNOMINALSTATE", "STATEINPSIM", "STATEINPSIMVAL"});
 }
-void InformationBlock(MenuBuilder& m) { Block(m, kInformationLabel, {"STATEINPTERMINALNO"}); }
+void InformationBlock(MenuBuilder& m) { BlockMenu(m, kInformationLabel, {"STATEINPTERMINALNO"}); }
 
 }  // namespace
 
@@ -173,9 +155,7 @@ Ref<IHartVariable> ComputeVarAttrs_STATEINPTERMINALNO(KernelArg k, ModelArg m, R
   SetClasses(k, m, obj, {2});
   SetLabel(obj, "|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
   ReadOnlyHandling(k, m, obj);
-  EnumeratedType(obj, 1,
-                 {Entry(0, std::string(kTerminals[0])), Entry(1, std::string(kTerminals[1])),
-                  Entry(2, std::string(kTerminals[2])), Entry(3, std::string(kTerminals[3]))});
+  TerminalType(obj);
   return obj;
 }
 Ref<IHartVariable> ComputeVarValidity_STATEINPTERMINALNO(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {

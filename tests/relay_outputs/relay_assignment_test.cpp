@@ -173,6 +173,77 @@ TEST_F(RelayAssignmentTest, TextsOfSomeConditionalEntries) {
   EXPECT_TRUE(has("39 |en|LIM.CARR.COR.VF|de|GREN.TRÄG.NO.VOL|fr|LIM.CARR.COR.VF|it|LIM.V.P.COR.L.TR"));
 }
 
+// Every conditional entry's stored text, each under a state that offers it.
+TEST_F(RelayAssignmentTest, TextsOfEveryConditionalEntry) {
+  struct Case {
+    std::vector<std::pair<std::string, int>> values;
+    std::vector<std::pair<int, std::string>> entries;
+  };
+  const std::vector<Case> cases = {
+      {{{"TOTASSIGN1", 1},
+        {"TOTASSIGN2", 2},
+        {"TOTASSIGN3", 3},
+        {"VERSIONINFOFCHIPBATCHFCT", 1},
+        {"BATCHINGBATCHSTAGES2", 2},
+        {"VERSIONINFOFCHIPDENSFCT", 1},
+        {"DENSITYPARADENSFUNCTIONASSIGN", 1},
+        {"VERSIONINFOFCHIPADVDIG", 1},
+        {"MAINTENANCEACQUSIITIONMODE", 1},
+        {"VERSIONINFOFCHIPVISCOSITY", 1}},
+       {
+           {19, "|en|LIMIT TOTALIZER1|de|GRENZWERT ZÄHL.1|fr|SEUIL TOTALISAT1|it|LIMITE TOTALIZ.1"},
+           {20, "|en|LIMIT TOTALIZER2|de|GRENZWERT ZÄHL.2|fr|SEUIL TOTALISAT2|it|LIMITE TOTALIZ.2"},
+           {21, "|en|LIMIT TOTALIZER3|de|GRENZWERT ZÄHL.3|fr|SEUIL TOTALISAT3|it|LIMITE TOTALIZ.3"},
+           {22, "|en|BATCH VALVE 1|de|FÜLLVENTIL 1|fr|BATCH VALVE 1|it|VALVOLA BATCH 1"},
+           {23, "|en|BATCH VALVE 2|de|FÜLLVENTIL 2|fr|BATCH VALVE 2|it|VALVOLA BATCH 2"},
+           {24, "|en|BATCH VALVE 3|de|FÜLLVENTIL 3|fr|BATCH VALVE 3|it|VALVOLA BATCH 3"},
+           {25, "|en|BATCH RUNNING|de|ABFÜLLUNG LÄUFT|fr|BATCH RUNNING|it|BATCH IN CORSO"},
+           {26, "|en|> BATCH TIME|de|> FÜLLZEIT|fr|> BATCH TIME|it|> TEMPO BATCH"},
+           {27, "|en|>< BATCH QUANT.|de|>< FÜLLMENGE|fr|>< BATCH QUANT.|it|>< QUANT. BATCH"},
+           {28, "|en|PROGRESS NOTE|de|FÜLLFORTSCHRITT|fr|PROGRESS NOTE|it|AVANZAMEN. BATCH"},
+           {30, "|en|LIM.TARG.MASSF.|de|GRENZW ZIEL M FL|fr|LIM.TARG.MASSF.|it|LIM.PORT.MAS.TAR"},
+           {31, "|en|LIM.TARG.MF.%|de|GRENZW % Z M FL|fr|LIM.TARG.MF.%|it|LIM.POR.MAS.TAR%"},
+           {33, "|en|LIM.TARG.VF.%|de|GRENZW % Z V FL|fr|LIM.TARG.VF.%|it|LIM.POR.VOL.TAR%"},
+           {35, "|en|LIM.CARR.MASSF.|de|GRENZW TR M FL|fr|LIM.CARR.MASSF.|it|LIM.POR.MAS.CARR"},
+           {36, "|en|LIM.CARR.MF.%|de|GRENZW % TR M FL|fr|LIM.CARR.MF.%|it|LIM.POR.MAS.CAR%"},
+           {37, "|en|LIM.CARR.VF.|de|GRENZW TR V FL|fr|LIM.CARR.VF.|it|LIM.POR.VOL.CARR"},
+           {38, "|en|LIM.CARR.VF.%|de|GRENZW % TR V FL|fr|LIM.CARR.VF.%|it|LIM.POR.VOL.CAR%"},
+           {84, "|en|LIMIT M.FLDev.|de|GRENZ.ABW. MASSE|fr|LIMIT M.FLDev.|it|LIM DEV.POR MASS"},
+           {85, "|en|LIM.DENS.DEV|de|GRENZ.ABW.DICHTE|fr|LIM.DENS.DEV|it|LIM.DEV. DENS."},
+           {86, "|en|LIM.REF.D.DEV.|de|GRE.ABW.N.DICHTE|fr|LIM.REF.D.DEV.|it|LIM.DEV.DENS.REF"},
+           {87, "|en|LIM.TEMP.DEV.|de|GRENZ. ABW. TEMP|fr|LIM.TEMP.DEV.|it|LIM.DEV.TEMP."},
+           {88, "|en|LIM.T.DAMP.DEV.|de|GRENZ.ABW.ROHRDÄ|fr|LIM.T.DAMP.DEV.|it|LIM.DEV. T.DAMP."},
+           {89, "|en|LIM.E.D.SENS.DEV|de|GZ.ABW.EL.DY.SEN|fr|LIM.E.D.SENS.DEV|it|LIM.DEV.SENS.E.D"},
+           {90, "|en|LIM.DYN.VISC.|de|GRENZ.DYN. VISK.|fr|LIM.DYN.VISC.|it|LIM.DYN.VISC."},
+           {91, "|en|LIM.KIN.VISC.|de|GRENZ.KIN. VISK.|fr|LIM.KIN.VISC.|it|LIM.KIN.VISC."},
+       }},
+      {{{"VERSIONINFOFCHIPDENSFCT", 1}, {"DENSITYPARADENSFUNCTIONASSIGN", 2}},
+       {{40, "|en|LIM.%BL.LIQUOR|de|GRENZ %BL.LIQUOR|fr|LIM.%BL.LIQUOR|it|LIM.%BL.LIQUOR"}}},
+      {{{"VERSIONINFOFCHIPDENSFCT", 1}, {"DENSITYPARADENSFUNCTIONASSIGN", 3}},
+       {{41, "|en|LIM BAUME >1|de|GRENZW. BAUME >1|fr|LIM BAUME >1|it|LIM BAUME >1"}}},
+      {{{"VERSIONINFOFCHIPDENSFCT", 1}, {"DENSITYPARADENSFUNCTIONASSIGN", 4}},
+       {{42, "|en|LIM.BAUME <1|de|GRENZW. BAUME <1|fr|LIM.BAUME <1|it|LIM.BAUME <1"}}},
+      {{{"VERSIONINFOFCHIPDENSFCT", 1}, {"DENSITYPARADENSFUNCTIONASSIGN", 5}},
+       {{43, "|en|LIM.API|de|GRENZWERT API|fr|LIM.API|it|LIM.API"}}},
+      {{{"VERSIONINFOFCHIPDENSFCT", 1}, {"DENSITYPARADENSFUNCTIONASSIGN", 6}},
+       {{44, "|en|LIM.PLATO|de|GRENZWERT PLATO|fr|LIM.PLATO|it|LIM.PLATO"}}},
+      {{{"VERSIONINFOFCHIPDENSFCT", 1}, {"DENSITYPARADENSFUNCTIONASSIGN", 7}},
+       {{45, "|en|LIM.BALLING|de|GRENZW. BALLING|fr|LIM.BALLING|it|LIM.BALLING"}}},
+      {{{"VERSIONINFOFCHIPDENSFCT", 1}, {"DENSITYPARADENSFUNCTIONASSIGN", 8}},
+       {{46, "|en|LIM.BRIX|de|GRENZWERT BRIX|fr|LIM.BRIX|it|LIM.BRIX"}}},
+      {{{"VERSIONINFOFCHIPDENSFCT", 1}, {"DENSITYPARADENSFUNCTIONASSIGN", 9}, {"DENSITYPARAFLEXDENSMODE", 5}},
+       {{47, "|en|LIM.OTHER|de|GRENZWERT ANDERE|fr|LIM.OTHER|it|LIM.ALTRI"}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (const auto& [name, value] : c.values) host.SetValue(name, Int(value));
+    for (const char* relay : {"STATERELOUTPASSIGN1", "STATERELOUTPASSIGN2"}) {
+      auto obj = host.ComputeVarAttrs(relay);
+      for (const auto& [value, text] : c.entries) EXPECT_EQ(view::EntryText(obj, value), text) << relay;
+    }
+  }
+}
+
 TEST_F(RelayAssignmentTest, AssignmentChangeRereadsBothValuesAndTheSimulation) {
   for (const char* n : {"1", "2"}) {
     auto rel = host.ComputeRefreshSpecifier(std::string("STATERELOUTPASSIGN") + n + "_Refresh");
