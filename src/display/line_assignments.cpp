@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "frame/item_attrs.hpp"
 #include "frame/variable_attrs.hpp"
 #include "measurement/concentration_conditions.hpp"
-#include "platform/com.hpp"
 
 namespace tarvelo::display {
 
@@ -166,30 +164,6 @@ std::vector<EnumNode> AssignmentList(KernelArg kernel, Line line) {
   return list;
 }
 
-// As frame::EnumeratedType, for a list assembled at run time: the existing type object, type code 4,
-// the size, the limit of the whole structure, then the entries whose blocks hold.
-void AddEntries(const Ref<host::IHartVarType>& type, std::span<const EnumNode> nodes) {
-  for (const EnumNode& node : nodes) {
-    if (node.IsBlock()) {
-      if (node.condition()) AddEntries(type, node.block);
-      continue;
-    }
-    auto entry = platform::CreateInstance<host::IHartEnumValue>(host::clsid::EnumValue);
-    entry->put_Value(node.value);
-    entry->put_Description(node.description);
-    entry->put_Help(node.help);
-    type->put_EnumEntry(node.value, entry);
-  }
-}
-
-void EnumeratedListType(const Ref<IHartVariable>& obj, std::int16_t size, const std::vector<EnumNode>& nodes) {
-  auto type = obj->get_Type();
-  type->put_TypeCode(host::kTypeEnumerated);
-  type->put_Size(size);
-  type->put_EnumLimit(EnumLimit(nodes));
-  AddEntries(type, nodes);
-}
-
 // Every assignment: always valid, class 2, writable while not locked, the line's list.
 Ref<IHartVariable> LineAssignment(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, Line line) {
   SetValidity(obj, true);
@@ -197,7 +171,7 @@ Ref<IHartVariable> LineAssignment(KernelArg kernel, ModelArg model, Ref<IHartVar
   SetLabel(obj, "|en|ASSIGN|de|ZUORDNUNG|fr|AFFECTATION|it|ASSEGNAZIONE");
   LockDependentHandling(kernel, model, obj);
   PostEditActions(obj, {"give_update_notice"});
-  EnumeratedListType(obj, 1, AssignmentList(kernel, line));
+  EnumeratedType(obj, 1, AssignmentList(kernel, line));
   return obj;
 }
 

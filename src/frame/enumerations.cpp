@@ -41,12 +41,15 @@ void AddEntries(const Ref<host::IHartVarType>& type, std::span<const EnumNode> n
 }  // namespace
 
 void EnumeratedType(const Ref<IHartVariable>& obj, std::int16_t size, std::initializer_list<EnumNode> nodes) {
+  EnumeratedType(obj, size, std::span<const EnumNode>(nodes.begin(), nodes.size()));
+}
+
+void EnumeratedType(const Ref<IHartVariable>& obj, std::int16_t size, std::span<const EnumNode> nodes) {
   auto type = obj->get_Type();
   type->put_TypeCode(host::kTypeEnumerated);
   type->put_Size(size);
-  const std::span<const EnumNode> list(nodes.begin(), nodes.size());
-  type->put_EnumLimit(EnumLimit(list));
-  AddEntries(type, list);
+  type->put_EnumLimit(EnumLimit(nodes));
+  AddEntries(type, nodes);
 }
 
 void BitEnumeratedType(const Ref<IHartVariable>& obj, std::int32_t bit_limit, std::span<const BitEntry> entries) {

@@ -49,6 +49,8 @@ std::int32_t EnumLimit(std::span<const EnumNode> nodes);
 // Existing type object: type code 4, size, enumeration limit, then the entries whose conditions hold,
 // each a new entry with value, description and help (empty unless given), added under its value.
 void EnumeratedType(const Ref<IHartVariable>& obj, std::int16_t size, std::initializer_list<EnumNode> nodes);
+// The same for a list assembled at run time.
+void EnumeratedType(const Ref<IHartVariable>& obj, std::int16_t size, std::span<const EnumNode> nodes);
 
 // ---- Bit enumerations ----
 
