@@ -18,11 +18,6 @@ void DisplaySetting(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, s
   LockDependentHandling(kernel, model, obj);
 }
 
-Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  return obj;
-}
-
 }  // namespace
 
 Ref<IHartVariable> ComputeVarAttrs_HMILANGUAGE(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {

@@ -30,6 +30,26 @@ namespace tarvelo::frame {
 // ---- Validity ----
 inline void SetValidity(const Ref<IHartVariable>& obj, bool valid) { obj->put_Validity(valid); }
 
+// A validity without a condition.
+inline Ref<IHartVariable> AlwaysValid(const Ref<IHartVariable>& obj) {
+  SetValidity(obj, true);
+  return obj;
+}
+
+// Valid first, then valid exactly while the condition holds: the condition reads its values after the
+// first setting. Attribute and validity procedures of one item call it with the same condition.
+template <class Condition>
+Ref<IHartVariable> ValidWhile(const Ref<IHartVariable>& obj, Condition&& holds) {
+  SetValidity(obj, true);
+  SetValidity(obj, holds());
+  return obj;
+}
+
+// The same for a rule over the kernel's values.
+inline Ref<IHartVariable> ValidWhile(KernelArg kernel, const Ref<IHartVariable>& obj, bool (*rule)(KernelArg)) {
+  return ValidWhile(obj, [&] { return rule(kernel); });
+}
+
 // ---- Class flags ----
 // Clears the 13 class flags, 0 to 12 in ascending order.
 void ResetVarClass(KernelArg kernel, ModelArg model, const Ref<host::IHartClassSet>& class_set);

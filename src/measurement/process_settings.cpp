@@ -24,15 +24,4 @@ Ref<IHartVariable> ChoiceSetting(KernelArg kernel, ModelArg model, Ref<IHartVari
   return obj;
 }
 
-Ref<IHartVariable> ValidWhile(KernelArg kernel, const Ref<IHartVariable>& obj, bool (*rule)(KernelArg)) {
-  SetValidity(obj, true);
-  SetValidity(obj, rule(kernel));
-  return obj;
-}
-
-Ref<IHartVariable> AlwaysValid(const Ref<IHartVariable>& obj) {
-  SetValidity(obj, true);
-  return obj;
-}
-
 }  // namespace tarvelo::measurement

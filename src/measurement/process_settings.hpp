@@ -3,10 +3,6 @@
 //
 // Each is a device parameter of class 2, writable while the device is not locked. The choices among
 // them (modes, assignments, start items) notify the operator after an edit; the values do not.
-//
-// The two validity steps at the end serve every parameter and value of this folder that is valid
-// always or under one rule: system, sensor and service parameters, density functions and
-// concentration values alike.
 #pragma once
 
 #include <initializer_list>
@@ -14,6 +10,7 @@
 
 #include "frame/enumerations.hpp"
 #include "frame/procedures.hpp"
+#include "frame/variable_attrs.hpp"
 
 namespace tarvelo::measurement {
 
@@ -32,11 +29,8 @@ void NotifiedSetting(KernelArg kernel, ModelArg model, const Ref<IHartVariable>&
 Ref<IHartVariable> ChoiceSetting(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label,
                                  std::initializer_list<frame::EnumNode> entries);
 
-// Valid, then valid exactly while the rule holds; the rule reads its values after the first setting.
-// The attributes procedure and the validity procedure of one item call it with the same rule.
-Ref<IHartVariable> ValidWhile(KernelArg kernel, const Ref<IHartVariable>& obj, bool (*rule)(KernelArg));
-
-// The validity step of an item that is always valid.
-Ref<IHartVariable> AlwaysValid(const Ref<IHartVariable>& obj);
+// Every item of this folder that is valid always or under one rule takes these validity steps.
+using frame::AlwaysValid;
+using frame::ValidWhile;
 
 }  // namespace tarvelo::measurement

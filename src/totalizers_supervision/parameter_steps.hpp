@@ -16,19 +16,8 @@ using frame::ModelArg;
 using host::IHartVariable;
 using platform::Ref;
 
-// A validity procedure without a condition.
-inline Ref<IHartVariable> AlwaysValid(Ref<IHartVariable>& obj) {
-  frame::SetValidity(obj, true);
-  return obj;
-}
-
-// A validity procedure with a condition: true first, then the condition, read after that first step.
-template <class Condition>
-Ref<IHartVariable> ValidWhile(Ref<IHartVariable>& obj, Condition&& holds) {
-  frame::SetValidity(obj, true);
-  frame::SetValidity(obj, holds());
-  return obj;
-}
+using frame::AlwaysValid;
+using frame::ValidWhile;
 
 // A device parameter (class flag 2 alone) with its label, writable while the device is not locked.
 inline void DeviceParameter(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj, std::string_view label) {
