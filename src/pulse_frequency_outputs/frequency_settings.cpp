@@ -2,6 +2,7 @@
 
 #include "frame/enumerations.hpp"
 #include "frame/item_attrs.hpp"
+#include "pulse_frequency_outputs/settings.hpp"
 
 namespace tarvelo::pulse_frequency_outputs {
 
@@ -34,36 +35,23 @@ Ref<IHartVariable>& SimulatedValueValidity(KernelArg kernel, int n, Ref<IHartVar
   return SwitchedValidity(kernel, n, obj, "FREQOUTPSIMMODE");
 }
 
-// The class, label and handling steps that every writable setting shares.
-void WritableSetting(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj, std::string_view label) {
-  SetClasses(kernel, model, obj, {2});
-  SetLabel(obj, label);
-  LockDependentHandling(kernel, model, obj);
-}
-
 Ref<IHartVariable> MeasuringMode(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
   SettingValidity(kernel, n, obj);
-  WritableSetting(kernel, model, obj, "|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA");
+  WritableSetting(kernel, model, obj, kMeasuringModeLabel);
   // The host runs the symmetry test before an edit; SYMMETRY follows the flag it left.
   const std::string method = Numbered("IsFreq", n) + "Symmetry";
   PreEditActions(obj, {method});
   const std::string flag = Numbered("is_Freq", n) + "Symmetry";
   EnumeratedType(obj, 1,
-                 {Entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD"),
-                  When([&] { return Eq(kernel, flag, 1); },
-                       {Entry(1, "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO")}),
-                  Entry(2, "|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE")});
+                 {Entry(0, kStandardText), When([&] { return Eq(kernel, flag, 1); }, {Entry(1, kSymmetryText)}),
+                  Entry(2, kPulsatingFlowText)});
   return obj;
 }
 
 Ref<IHartVariable> Signal(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
   SettingValidity(kernel, n, obj);
-  WritableSetting(kernel, model, obj, "|en|OUTPUT SIGNAL|de|AUSGANGSSIGNAL|fr|SIGNAL DE SORTIE|it|SEGNALE USCITA");
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|PASSIVE/POSITIVE|de|PASSIV-POSITIV|fr|PASSIF / POSITIF|it|PASSIVA/POSITIVA"),
-                  Entry(1, "|en|PASSIVE/NEGATIVE|de|PASSIV-NEGATIV|fr|PASSIF / NEGATIF|it|PASSIVA/NEGATIVA"),
-                  Entry(2, "|en|ACTIVE/POSITIVE|de|AKTIV-POSITIV|fr|ACTIF / POSITIF|it|ATTIVA/POSITIVA"),
-                  Entry(3, "|en|ACTIVE/NEGATIVE|de|AKTIV-NEGATIV|fr|ACTIF / NEGATIF|it|ATTIVA/NEGATIVA")});
+  WritableSetting(kernel, model, obj, kOutputSignalLabel);
+  OutputSignalType(obj);
   return obj;
 }
 
@@ -77,13 +65,12 @@ Ref<IHartVariable> TimeConstant(KernelArg kernel, ModelArg model, Ref<IHartVaria
 
 Ref<IHartVariable> FailsafeMode(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
   SettingValidity(kernel, n, obj);
-  WritableSetting(kernel, model, obj, "|en|FAILSAFE MODE|de|FEHLERVERHALTEN|fr|MODE DEFAUT|it|MODO SICUREZZA");
+  WritableSetting(kernel, model, obj, kFailsafeModeLabel);
   PostEditActions(obj, {"give_update_notice"});
   EnumeratedType(obj, 1,
-                 {Entry(0, "|en|FALLBACK VALUE|de|RUHEPEGEL|fr|FREQUENCE 0 Hz|it|VALORE PREIMP."),
+                 {Entry(0, kFallbackValueText),
                   Entry(1, "|en|FAILSAFE LEVEL|de|STÖRPEGEL|fr|NIVEAU DEFAUT|it|LIVELLO SICUREZ."),
-                  Entry(2, "|en|HOLD VALUE|de|LETZTER WERT|fr|BLOCAGE DERN.VAL|it|ULTIMO VALORE"),
-                  Entry(3, "|en|ACTUAL VALUE|de|AKTUELLER WERT|fr|VAL. INSTANTANEE|it|VALORE ATTUALE")});
+                  Entry(2, kHoldValueText), Entry(3, kActualValueText)});
   return obj;
 }
 
@@ -111,8 +98,7 @@ Ref<IHartVariable> SimulationMode(KernelArg kernel, ModelArg model, Ref<IHartVar
   WritableSetting(kernel, model, obj,
                   "|en|SIMULATION FREQ.|de|SIMULATION FREQ.|fr|SIMUL.FREQUENCE|it|SIMULAZ.FREQUENZ");
   PostEditActions(obj, {"give_update_notice"});
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+  OffOnType(obj);
   return obj;
 }
 

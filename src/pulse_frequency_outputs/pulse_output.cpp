@@ -7,6 +7,7 @@
 #include "frame/item_attrs.hpp"
 #include "measurement/concentration_conditions.hpp"
 #include "platform/variant.hpp"
+#include "pulse_frequency_outputs/settings.hpp"
 
 namespace tarvelo::pulse_frequency_outputs {
 
@@ -23,12 +24,6 @@ Ref<IHartVariable>& AssignmentValidity(KernelArg kernel, int n, Ref<IHartVariabl
 Ref<IHartVariable>& PulseValidity(KernelArg kernel, int n, Ref<IHartVariable>& obj) {
   return ChannelValidity(kernel, n, obj,
                          [&] { return All({InPulseMode(kernel, n), Ne(kernel, Numbered("PULSEOUTPASSIGN", n), 0)}); });
-}
-
-void WritableSetting(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj, std::string_view label) {
-  SetClasses(kernel, model, obj, {2});
-  SetLabel(obj, label);
-  LockDependentHandling(kernel, model, obj);
 }
 
 Ref<IHartVariable> Assignment(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
@@ -156,33 +151,23 @@ Ref<IHartVariable> PulseWidth(KernelArg kernel, ModelArg model, Ref<IHartVariabl
 // The pulse output has no symmetry test: SYMMETRY is always offered.
 Ref<IHartVariable> MeasuringMode(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
   PulseValidity(kernel, n, obj);
-  WritableSetting(kernel, model, obj, "|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA");
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD"),
-                  Entry(1, "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO"),
-                  Entry(2, "|en|PULSATING FLOW|de|PULS.DURCHFLUSS|fr|DEBIT PULSE|it|PORTATA PULSANTE")});
+  WritableSetting(kernel, model, obj, kMeasuringModeLabel);
+  EnumeratedType(obj, 1, {Entry(0, kStandardText), Entry(1, kSymmetryText), Entry(2, kPulsatingFlowText)});
   return obj;
 }
 
 Ref<IHartVariable> Signal(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
   PulseValidity(kernel, n, obj);
-  WritableSetting(kernel, model, obj, "|en|OUTPUT SIGNAL|de|AUSGANGSSIGNAL|fr|SIGNAL DE SORTIE|it|SEGNALE USCITA");
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|PASSIVE/POSITIVE|de|PASSIV-POSITIV|fr|PASSIF / POSITIF|it|PASSIVA/POSITIVA"),
-                  Entry(1, "|en|PASSIVE/NEGATIVE|de|PASSIV-NEGATIV|fr|PASSIF / NEGATIF|it|PASSIVA/NEGATIVA"),
-                  Entry(2, "|en|ACTIVE/POSITIVE|de|AKTIV-POSITIV|fr|ACTIF / POSITIF|it|ATTIVA/POSITIVA"),
-                  Entry(3, "|en|ACTIVE/NEGATIVE|de|AKTIV-NEGATIV|fr|ACTIF / NEGATIF|it|ATTIVA/NEGATIVA")});
+  WritableSetting(kernel, model, obj, kOutputSignalLabel);
+  OutputSignalType(obj);
   return obj;
 }
 
 // A pulse output has no failsafe level: there is no entry 1.
 Ref<IHartVariable> FailsafeMode(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
   PulseValidity(kernel, n, obj);
-  WritableSetting(kernel, model, obj, "|en|FAILSAFE MODE|de|FEHLERVERHALTEN|fr|MODE DEFAUT|it|MODO SICUREZZA");
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|FALLBACK VALUE|de|RUHEPEGEL|fr|FREQUENCE 0 Hz|it|VALORE PREIMP."),
-                  Entry(2, "|en|HOLD VALUE|de|LETZTER WERT|fr|BLOCAGE DERN.VAL|it|ULTIMO VALORE"),
-                  Entry(3, "|en|ACTUAL VALUE|de|AKTUELLER WERT|fr|VAL. INSTANTANEE|it|VALORE ATTUALE")});
+  WritableSetting(kernel, model, obj, kFailsafeModeLabel);
+  EnumeratedType(obj, 1, {Entry(0, kFallbackValueText), Entry(2, kHoldValueText), Entry(3, kActualValueText)});
   return obj;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/enumerations.hpp"
+#include "pulse_frequency_outputs/settings.hpp"
 
 namespace tarvelo::pulse_frequency_outputs {
 
@@ -44,12 +45,6 @@ Ref<IHartVariable>& SimulatedValidity(KernelArg kernel, int n, Ref<IHartVariable
   });
 }
 
-void WritableSetting(KernelArg kernel, ModelArg model, const Ref<IHartVariable>& obj, std::string_view label) {
-  SetClasses(kernel, model, obj, {2});
-  SetLabel(obj, label);
-  LockDependentHandling(kernel, model, obj);
-}
-
 // Delays and time constant: seconds, 0 to 100.
 void Seconds(const Ref<IHartVariable>& obj, std::string_view format) {
   SetUnit(obj, "|en|s");
@@ -81,14 +76,12 @@ Ref<IHartVariable> TimeConstant(KernelArg kernel, ModelArg model, Ref<IHartVaria
 // PULSATING FLOW.
 Ref<IHartVariable> MeasuringMode(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, int n) {
   SwitchOffValidity(kernel, n, obj);
-  WritableSetting(kernel, model, obj, "|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA");
+  WritableSetting(kernel, model, obj, kMeasuringModeLabel);
   const std::string method = Numbered("IsState", n) + "Symmetry";
   PreEditActions(obj, {method});
   const std::string flag = Numbered("is_State", n) + "Symmetry";
   EnumeratedType(obj, 1,
-                 {Entry(0, "|en|STANDARD|de|STANDARD|fr|STANDARD|it|STANDARD"),
-                  When([&] { return Eq(kernel, flag, 1); },
-                       {Entry(1, "|en|SYMMETRY|de|SYMMETRIE|fr|SYMETRIQUE|it|SIMMETRICO")})});
+                 {Entry(0, kStandardText), When([&] { return Eq(kernel, flag, 1); }, {Entry(1, kSymmetryText)})});
   return obj;
 }
 
@@ -111,8 +104,7 @@ Ref<IHartVariable> SimulationSwitch(KernelArg kernel, ModelArg model, Ref<IHartV
   AssignedValidity(kernel, n, obj);
   WritableSetting(kernel, model, obj, "|en|SIM.SWITCH POINT|de|SIMUL.SCHALTPKT|fr|SIM.POINT COMMUT|it|SIMULAZ. COMMUT.");
   PostEditActions(obj, {"give_update_notice"});
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+  OffOnType(obj);
   return obj;
 }
 

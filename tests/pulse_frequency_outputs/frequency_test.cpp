@@ -85,6 +85,26 @@ TEST_F(FrequencyOutputTest, BaumeTextsAndAssignmentAttributes) {
   EXPECT_EQ(view::Actions(obj->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
 }
 
+// Every condition of the list is read in full, block by block where it stands: the density function
+// before its option, the acquisition mode before the diagnostics option.
+TEST_F(FrequencyOutputTest, AssignmentListReadsEveryTermInWrittenOrder) {
+  std::vector<std::string> expected;
+  Reads(expected, {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "PULSEFREQOUTPOPERATIONMODE2", "HMISTATELOCKING"});
+  const auto mass_or_volume = [&] {
+    Reads(expected, {"DENSITYPARAFLEXDENSMODE", "DENSITYPARAFLEXDENSMODE", "DENSITYPARADENSFUNCTIONASSIGN",
+                     "DENSITYPARADENSFUNCTIONASSIGN", "VERSIONINFOFCHIPDENSFCT"});
+  };
+  const auto function = [&] { Reads(expected, {"DENSITYPARADENSFUNCTIONASSIGN", "VERSIONINFOFCHIPDENSFCT"}); };
+  mass_or_volume();  // 11, 12
+  mass_or_volume();  // 13, 14
+  function();        // 15
+  mass_or_volume();  // 16, 17
+  mass_or_volume();  // 18, 19
+  for (int k = 1; k <= 9; ++k) function();  // 20, then 21 to 28
+  Reads(expected, {"MAINTENANCEACQUSIITIONMODE", "VERSIONINFOFCHIPADVDIG", "VERSIONINFOFCHIPVISCOSITY"});
+  EXPECT_EQ(AttrsReads("FREQOUTPASSIGN2"), expected);
+}
+
 TEST_F(FrequencyOutputTest, ValidityByModeAndAssignment) {
   const std::vector<std::string> range_items = {"FREQOUTPSTARTFREQ1", "FREQOUTPENDFREQ1"};
   const std::vector<std::string> settings = {"FREQOUTPMEASURINGMODE1", "FREQOUTPSIGNAL1", "FREQOUTPTIMECONST1",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,21 @@ class PulseFrequencyTest : public ::testing::Test {
     std::string item = name;
     MakeRef<frame::DDDataModel>()->ComputeVarValidity(kernel, host.ComponentModel(), item, obj);
     return *log;
+  }
+
+  // The variables read by one attributes request, in order, each as "Variable <name>".
+  std::vector<std::string> AttrsReads(const std::string& name) {
+    auto log = testing_support::NewLog();
+    Ref<host::IHartKernel> kernel{std::make_shared<testing_support::RecordingKernel>(host.Kernel(), log)};
+    auto obj = host.FindItem(name, host::kItemVariable)->AsVariable();
+    std::string item = name;
+    MakeRef<frame::DDDataModel>()->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
+    return *log;
+  }
+
+  // Appends the reads of `names`, in the order given, to an expected read log.
+  static void Reads(std::vector<std::string>& log, std::initializer_list<const char*> names) {
+    for (const char* name : names) log.push_back(std::string("Variable ") + name);
   }
 
   std::vector<std::int32_t> EnumValuesOf(const std::string& name) { return view::EnumValues(host.ComputeVarAttrs(name)); }

@@ -53,6 +53,30 @@ TEST_F(PulseOutputTest, AssignmentListWithFixedLimit) {
   EXPECT_EQ(view::Actions(obj->get_PostEditActions()), std::vector<std::string>{"give_update_notice/4"});
 }
 
+// Each block reads its condition in full where it stands; the corrected-volume blocks read the option
+// before the density function.
+TEST_F(PulseOutputTest, AssignmentListReadsEveryTermInWrittenOrder) {
+  std::vector<std::string> expected;
+  Reads(expected, {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "PULSEFREQOUTPOPERATIONMODE1", "HMISTATELOCKING"});
+  const auto mass_or_volume = [&] {
+    Reads(expected, {"DENSITYPARAFLEXDENSMODE", "DENSITYPARAFLEXDENSMODE", "DENSITYPARADENSFUNCTIONASSIGN",
+                     "DENSITYPARADENSFUNCTIONASSIGN", "VERSIONINFOFCHIPDENSFCT"});
+  };
+  for (int half = 0; half < 2; ++half) {  // target (11, 13, 15), then carrier (16, 18, 20)
+    mass_or_volume();
+    mass_or_volume();
+    Reads(expected, {"VERSIONINFOFCHIPDENSFCT", "DENSITYPARADENSFUNCTIONASSIGN"});
+  }
+  EXPECT_EQ(AttrsReads("PULSEOUTPASSIGN1"), expected);
+
+  // The unit rule tests the presence again, reads the assignment once and then one unit variable.
+  Set("PULSEOUTPASSIGN1", 16);
+  expected.clear();
+  Reads(expected, {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "PULSEFREQOUTPOPERATIONMODE1", "PULSEOUTPASSIGN1",
+                   "HMISTATELOCKING", "HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "PULSEOUTPASSIGN1", "SYSUNITMASS"});
+  EXPECT_EQ(AttrsReads("PULSEOUTPVAL1"), expected);
+}
+
 TEST_F(PulseOutputTest, ValidityByPresenceModeAndAssignment) {
   struct Case {
     int slot2, slot3, mode, assignment;

@@ -56,6 +56,33 @@ TEST_F(StatusAssignmentTest, ValidityByPresenceAndMode) {
   EXPECT_EQ(view::ClassFlags(obj), std::vector<int>{2});
 }
 
+// Every block reads its condition in full where it stands: the valve stages of all six recipes before
+// the batching option and the access state, the density option before the function, the diagnostics
+// option before the acquisition mode.
+TEST_F(StatusAssignmentTest, AssignmentListReadsEveryTermInWrittenOrder) {
+  std::vector<std::string> expected;
+  Reads(expected, {"HWBLOCKTABLEENTRY2", "HWBLOCKTABLEENTRY3", "PULSEFREQOUTPOPERATIONMODE1", "HMISTATELOCKING",
+                   "PROCPARAEPD", "TOTASSIGN1", "TOTASSIGN2", "TOTASSIGN3"});
+  for (int valve = 2; valve <= 3; ++valve) {
+    Reads(expected, {"BATCHINGBATCHSTAGES1", "BATCHINGBATCHSTAGES2", "BATCHINGBATCHSTAGES3", "BATCHINGBATCHSTAGES4",
+                     "BATCHINGBATCHSTAGES5", "BATCHINGBATCHSTAGES6", "VERSIONINFOFCHIPBATCHFCT", "HMISTATELOCKING"});
+  }
+  Reads(expected, {"VERSIONINFOFCHIPBATCHFCT"});
+  const auto mass_or_volume = [&] {
+    Reads(expected, {"DENSITYPARAFLEXDENSMODE", "DENSITYPARAFLEXDENSMODE", "DENSITYPARADENSFUNCTIONASSIGN",
+                     "DENSITYPARADENSFUNCTIONASSIGN", "VERSIONINFOFCHIPDENSFCT"});
+  };
+  const auto function = [&] { Reads(expected, {"VERSIONINFOFCHIPDENSFCT", "DENSITYPARADENSFUNCTIONASSIGN"}); };
+  mass_or_volume();  // 30, 31
+  mass_or_volume();  // 32, 33
+  function();        // 34
+  mass_or_volume();  // 35, 36
+  mass_or_volume();  // 37, 38
+  for (int k = 1; k <= 9; ++k) function();  // 39, then 40 to 47
+  Reads(expected, {"VERSIONINFOFCHIPADVDIG", "MAINTENANCEACQUSIITIONMODE", "VERSIONINFOFCHIPVISCOSITY"});
+  EXPECT_EQ(AttrsReads("STATEOUTPASSIGN1"), expected);
+}
+
 TEST_F(StatusAssignmentTest, PlainListAndSimpleOptions) {
   EXPECT_EQ(Extra("STATEOUTPASSIGN1"), Values{});
   EXPECT_EQ(view::EnumEntries(host.ComputeVarAttrs("STATEOUTPASSIGN1"))[2],
