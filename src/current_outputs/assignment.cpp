@@ -41,8 +41,7 @@ bool OtherConcentration(KernelArg k) {
 
 // The three assignments differ only in their validity: output 1 always exists.
 Ref<IHartVariable> Assignment(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  if (n != 1) SetValidity(obj, OutputPresent(k, n));
+  ValidWhilePresent(k, obj, n);
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|ASSIGN CURRENT|de|ZUORDNUNG STROM|fr|AFFECT.SOR.COUR.|it|ASSEGN. CORRENTE");
   LockDependentHandling(k, model, obj);
@@ -100,12 +99,6 @@ Ref<IHartVariable> Assignment(KernelArg k, ModelArg model, Ref<IHartVariable>& o
   return obj;
 }
 
-Ref<IHartVariable> AssignmentValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  if (n != 1) SetValidity(obj, OutputPresent(k, n));
-  return obj;
-}
-
 // A new assignment re-reads the two scale values (their unit follows it) and the simulation switch.
 Ref<IHartRefreshRelation> AssignmentRefresh(Ref<IHartRefreshRelation>& obj, int n) {
   const std::string low = ItemOf("CURROUTPASSIGNEDVAL04MA", n);
@@ -121,7 +114,7 @@ Ref<IHartVariable> ComputeVarAttrs_CURROUTPASSIGN1(KernelArg kernel, ModelArg mo
   return Assignment(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPASSIGN1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignmentValidity(kernel, obj, 1);
+  return ValidWhilePresent(kernel, obj, 1);
 }
 Ref<IHartRefreshRelation> ComputeRefreshSpecifier_CURROUTPASSIGN1_Refresh(KernelArg, ModelArg,
                                                                            Ref<IHartRefreshRelation>& obj) {
@@ -132,7 +125,7 @@ Ref<IHartVariable> ComputeVarAttrs_CURROUTPASSIGN2(KernelArg kernel, ModelArg mo
   return Assignment(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPASSIGN2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignmentValidity(kernel, obj, 2);
+  return ValidWhilePresent(kernel, obj, 2);
 }
 Ref<IHartRefreshRelation> ComputeRefreshSpecifier_CURROUTPASSIGN2_Refresh(KernelArg, ModelArg,
                                                                            Ref<IHartRefreshRelation>& obj) {
@@ -143,7 +136,7 @@ Ref<IHartVariable> ComputeVarAttrs_CURROUTPASSIGN3(KernelArg kernel, ModelArg mo
   return Assignment(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPASSIGN3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignmentValidity(kernel, obj, 3);
+  return ValidWhilePresent(kernel, obj, 3);
 }
 Ref<IHartRefreshRelation> ComputeRefreshSpecifier_CURROUTPASSIGN3_Refresh(KernelArg, ModelArg,
                                                                            Ref<IHartRefreshRelation>& obj) {

@@ -39,4 +39,9 @@ bool WhilePresent(KernelArg kernel, int n, Inner&& inner) {
 // The output is present and carries a quantity (its assignment is not OFF).
 bool OutputAssigned(KernelArg kernel, int n);
 
+// The two validity rules of the device variables of output n: the output carries a quantity, or it
+// merely exists (output 1 always does: True alone, nothing read).
+Ref<IHartVariable> ValidWhileAssigned(KernelArg kernel, Ref<IHartVariable>& obj, int n);
+Ref<IHartVariable> ValidWhilePresent(KernelArg kernel, Ref<IHartVariable>& obj, int n);
+
 }  // namespace tarvelo::current_outputs

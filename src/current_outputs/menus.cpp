@@ -1,6 +1,7 @@
 #include "current_outputs/menus.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,33 +38,30 @@ void GroupMenu(MenuBuilder& m) {
   m.Menu(Block("22", N));
 }
 
+// A block lists the variables of output n of the given families, in the order given, unconditionally.
+void Variables(MenuBuilder& m, int n, std::initializer_list<std::string_view> families) {
+  for (std::string_view family : families) m.Variable(ItemOf(family, n));
+}
+
 template <int N>
 void ConfigurationBlock(MenuBuilder& m) {
   m.Label("|en|CONFIGURATION|de|EINSTELLUNGEN|fr|CONFIGURATION|it|CONFIGURAZIONE");
-  m.Variable(ItemOf("CURROUTPASSIGN", N));
-  m.Variable(ItemOf("CURROUTPSPAN", N));
-  m.Variable(ItemOf("CURROUTPASSIGNEDVAL04MA", N));
-  m.Variable(ItemOf("CURROUTPASSIGNEDVAL20MA", N));
-  m.Variable(ItemOf("CURROUTPMEASURINGMODE", N));
-  m.Variable(ItemOf("CURROUTPTIMECONST", N));
-  m.Variable(ItemOf("CURROUTPFAILSAFEMODE", N));
+  Variables(m, N,
+            {"CURROUTPASSIGN", "CURROUTPSPAN", "CURROUTPASSIGNEDVAL04MA", "CURROUTPASSIGNEDVAL20MA",
+             "CURROUTPMEASURINGMODE", "CURROUTPTIMECONST", "CURROUTPFAILSAFEMODE"});
 }
 
 // Offline, the simulation and trim items are read only (twin rules of the frame).
 template <int N>
 void OperationBlock(MenuBuilder& m) {
   m.Label("|en|OPERATION|de|BETRIEB|fr|FONCTIONNEMENT|it|OPERAZIONE");
-  m.Variable(ItemOf("CURROUTPNOMINALCURR", N));
-  m.Variable(ItemOf("CURROUTPSIMMODE", N));
-  m.Variable(ItemOf("CURROUTPSIMVAL", N));
-  m.Variable(ItemOf("CURROUTPADJSEL", N));
-  m.Variable(ItemOf("CURROUTPADJVAL", N));
+  Variables(m, N, {"CURROUTPNOMINALCURR", "CURROUTPSIMMODE", "CURROUTPSIMVAL", "CURROUTPADJSEL", "CURROUTPADJVAL"});
 }
 
 template <int N>
 void InformationBlock(MenuBuilder& m) {
   m.Label("|en|INFORMATION|de|INFORMATION|fr|INFORMATION|it|INFORMAZIONI");
-  m.Variable(ItemOf("CURROUTPTERMINALNO", N));
+  Variables(m, N, {"CURROUTPTERMINALNO"});
 }
 
 }  // namespace

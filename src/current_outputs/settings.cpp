@@ -12,8 +12,7 @@ namespace {
 // Output 1 is the HART output: it offers only the spans with HART communication, outputs 2 and 3 only
 // those without.
 Ref<IHartVariable> Span(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
+  ValidWhileAssigned(k, obj, n);
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|CURRENT SPAN|de|STROMBEREICH|fr|GAMME COURANT|it|CAMPO USC.CORREN");
   LockDependentHandling(k, model, obj);
@@ -30,8 +29,7 @@ Ref<IHartVariable> Span(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, in
 }
 
 Ref<IHartVariable> TimeConstant(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
+  ValidWhileAssigned(k, obj, n);
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|TIME CONSTANT|de|ZEITKONSTANTE|fr|CONSTANTE TEMPS|it|COSTANTE TEMPO");
   LockDependentHandling(k, model, obj);
@@ -41,8 +39,7 @@ Ref<IHartVariable> TimeConstant(KernelArg k, ModelArg model, Ref<IHartVariable>&
 }
 
 Ref<IHartVariable> FailsafeMode(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
+  ValidWhileAssigned(k, obj, n);
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|FAILSAFE MODE|de|FEHLERVERHALTEN|fr|MODE DEFAUT|it|MODO SICUREZZA");
   LockDependentHandling(k, model, obj);
@@ -56,8 +53,7 @@ Ref<IHartVariable> FailsafeMode(KernelArg k, ModelArg model, Ref<IHartVariable>&
 
 // The terminals are fixed by the wiring: valid while the output exists, assigned or not.
 Ref<IHartVariable> TerminalNumber(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  if (n != 1) SetValidity(obj, OutputPresent(k, n));
+  ValidWhilePresent(k, obj, n);
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|TERMINAL NO.|de|KLEMMENNUMMER|fr|NUMEROS BORNES|it|MORSETTO No.");
   ReadOnlyHandling(k, model, obj);
@@ -69,25 +65,12 @@ Ref<IHartVariable> TerminalNumber(KernelArg k, ModelArg model, Ref<IHartVariable
 
 // The current the output drives: shown, never written.
 Ref<IHartVariable> ActualCurrent(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
+  ValidWhileAssigned(k, obj, n);
   SetClasses(k, model, obj, {2, 9});
   SetLabel(obj, "|en|ACTUAL CURRENT|de|ISTWERT STROM|fr|COURANT NOM.|it|CORRENTENOMIN.");
   ReadOnlyHandling(k, model, obj);
   SetUnit(obj, "|en|mA");
   FloatType(obj, {.format = "5.2f", .range = {.min = 0, .max = 1e21}});
-  return obj;
-}
-
-Ref<IHartVariable> AssignedValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
-  return obj;
-}
-
-Ref<IHartVariable> PresentValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  if (n != 1) SetValidity(obj, OutputPresent(k, n));
   return obj;
 }
 
@@ -97,105 +80,105 @@ Ref<IHartVariable> ComputeVarAttrs_CURROUTPSPAN1(KernelArg kernel, ModelArg mode
   return Span(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPSPAN1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 1);
+  return ValidWhileAssigned(kernel, obj, 1);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPSPAN2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return Span(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPSPAN2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 2);
+  return ValidWhileAssigned(kernel, obj, 2);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPSPAN3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return Span(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPSPAN3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 3);
+  return ValidWhileAssigned(kernel, obj, 3);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPTIMECONST1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return TimeConstant(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPTIMECONST1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 1);
+  return ValidWhileAssigned(kernel, obj, 1);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPTIMECONST2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return TimeConstant(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPTIMECONST2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 2);
+  return ValidWhileAssigned(kernel, obj, 2);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPTIMECONST3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return TimeConstant(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPTIMECONST3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 3);
+  return ValidWhileAssigned(kernel, obj, 3);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPFAILSAFEMODE1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return FailsafeMode(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPFAILSAFEMODE1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 1);
+  return ValidWhileAssigned(kernel, obj, 1);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPFAILSAFEMODE2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return FailsafeMode(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPFAILSAFEMODE2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 2);
+  return ValidWhileAssigned(kernel, obj, 2);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPFAILSAFEMODE3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return FailsafeMode(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPFAILSAFEMODE3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 3);
+  return ValidWhileAssigned(kernel, obj, 3);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPTERMINALNO1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return TerminalNumber(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPTERMINALNO1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return PresentValidity(kernel, obj, 1);
+  return ValidWhilePresent(kernel, obj, 1);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPTERMINALNO2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return TerminalNumber(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPTERMINALNO2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return PresentValidity(kernel, obj, 2);
+  return ValidWhilePresent(kernel, obj, 2);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPTERMINALNO3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return TerminalNumber(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPTERMINALNO3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return PresentValidity(kernel, obj, 3);
+  return ValidWhilePresent(kernel, obj, 3);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPNOMINALCURR1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return ActualCurrent(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPNOMINALCURR1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 1);
+  return ValidWhileAssigned(kernel, obj, 1);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPNOMINALCURR2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return ActualCurrent(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPNOMINALCURR2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 2);
+  return ValidWhileAssigned(kernel, obj, 2);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPNOMINALCURR3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return ActualCurrent(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPNOMINALCURR3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return AssignedValidity(kernel, obj, 3);
+  return ValidWhileAssigned(kernel, obj, 3);
 }
 
 }  // namespace tarvelo::current_outputs

@@ -20,8 +20,7 @@ bool SimulationOn(KernelArg k, int n) {
 }
 
 Ref<IHartVariable> SimulationMode(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
+  ValidWhileAssigned(k, obj, n);
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|SIMULATION CURR.|de|SIMULATION STROM|fr|SIMUL.COURANT|it|SIMULAZ.CORRENTE");
   LockDependentHandling(k, model, obj);
@@ -30,16 +29,9 @@ Ref<IHartVariable> SimulationMode(KernelArg k, ModelArg model, Ref<IHartVariable
   return obj;
 }
 
-Ref<IHartVariable> SimulationModeValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
-  return obj;
-}
-
 // Up to 25 mA, so that the failsafe levels outside 4 to 20 mA can be simulated too.
 Ref<IHartVariable> SimulatedCurrent(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, SimulationOn(k, n));
+  frame::ValidWhile(obj, [&] { return SimulationOn(k, n); });
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|VALUE SIM.CURR.|de|WERT SIMUL.STROM|fr|VALEUR.COUR.SIM.|it|VALORE SIM. CORR");
   LockDependentHandling(k, model, obj);
@@ -49,9 +41,7 @@ Ref<IHartVariable> SimulatedCurrent(KernelArg k, ModelArg model, Ref<IHartVariab
 }
 
 Ref<IHartVariable> SimulatedCurrentValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, SimulationOn(k, n));
-  return obj;
+  return frame::ValidWhile(obj, [&] { return SimulationOn(k, n); });
 }
 
 Ref<IHartRefreshRelation> SimulationRefresh(Ref<IHartRefreshRelation>& obj, int n) {
@@ -66,21 +56,21 @@ Ref<IHartVariable> ComputeVarAttrs_CURROUTPSIMMODE1(KernelArg kernel, ModelArg m
   return SimulationMode(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPSIMMODE1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return SimulationModeValidity(kernel, obj, 1);
+  return ValidWhileAssigned(kernel, obj, 1);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPSIMMODE2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return SimulationMode(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPSIMMODE2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return SimulationModeValidity(kernel, obj, 2);
+  return ValidWhileAssigned(kernel, obj, 2);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPSIMMODE3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return SimulationMode(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPSIMMODE3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return SimulationModeValidity(kernel, obj, 3);
+  return ValidWhileAssigned(kernel, obj, 3);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPSIMVAL1(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {

@@ -24,8 +24,7 @@ bool SymmetryOffered(KernelArg k, int n) {
 }
 
 Ref<IHartVariable> MeasuringMode(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
+  ValidWhileAssigned(k, obj, n);
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|MEASURING MODE|de|MESSMODUS|fr|MODE MESURE|it|MODO MISURA");
   LockDependentHandling(k, model, obj);
@@ -41,16 +40,11 @@ Ref<IHartVariable> MeasuringMode(KernelArg k, ModelArg model, Ref<IHartVariable>
   return obj;
 }
 
-Ref<IHartVariable> MeasuringModeValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, OutputAssigned(k, n));
-  return obj;
-}
-
-// A local flag of the host: neither validity nor handling is ours to set.
+// A local flag of the host: neither validity nor handling is ours to set, and its label comes before
+// its class flags.
 Ref<IHartVariable> SymmetryFlag(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetClasses(k, model, obj, {12});
   SetLabel(obj, "|en|" + ItemOf("is_Curr", n) + "Symmetry");
+  SetClasses(k, model, obj, {12});
   UnsignedType(obj);
   return obj;
 }
@@ -74,21 +68,21 @@ Ref<IHartVariable> ComputeVarAttrs_CURROUTPMEASURINGMODE1(KernelArg kernel, Mode
   return MeasuringMode(kernel, model, obj, 1);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPMEASURINGMODE1(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return MeasuringModeValidity(kernel, obj, 1);
+  return ValidWhileAssigned(kernel, obj, 1);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPMEASURINGMODE2(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return MeasuringMode(kernel, model, obj, 2);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPMEASURINGMODE2(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return MeasuringModeValidity(kernel, obj, 2);
+  return ValidWhileAssigned(kernel, obj, 2);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_CURROUTPMEASURINGMODE3(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   return MeasuringMode(kernel, model, obj, 3);
 }
 Ref<IHartVariable> ComputeVarValidity_CURROUTPMEASURINGMODE3(KernelArg kernel, ModelArg, Ref<IHartVariable>& obj) {
-  return MeasuringModeValidity(kernel, obj, 3);
+  return ValidWhileAssigned(kernel, obj, 3);
 }
 
 Ref<IHartVariable> ComputeVarAttrs_is_Curr2Symmetry(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {

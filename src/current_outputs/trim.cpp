@@ -49,8 +49,7 @@ bool MeterValueValid(KernelArg k, int n) {
 }
 
 Ref<IHartVariable> Selection(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, SelectionValid(k, n));
+  frame::ValidWhile(obj, [&] { return SelectionValid(k, n); });
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|CURRENT ADJUST|de|STROMABGLEICH|fr|ADJUST.COURANT|it|REGOLAZ.CORRENTE");
   LockDependentHandling(k, model, obj);
@@ -62,14 +61,11 @@ Ref<IHartVariable> Selection(KernelArg k, ModelArg model, Ref<IHartVariable>& ob
 }
 
 Ref<IHartVariable> SelectionValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, SelectionValid(k, n));
-  return obj;
+  return frame::ValidWhile(obj, [&] { return SelectionValid(k, n); });
 }
 
 Ref<IHartVariable> MeterValue(KernelArg k, ModelArg model, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, MeterValueValid(k, n));
+  frame::ValidWhile(obj, [&] { return MeterValueValid(k, n); });
   SetClasses(k, model, obj, {2});
   SetLabel(obj, "|en|VAL.CURR.ADJUST|de|WERT ABGLEICH|fr|AJUST.VALEUR|it|VAL. REGOL.CORR.");
   LockDependentHandling(k, model, obj);
@@ -79,9 +75,7 @@ Ref<IHartVariable> MeterValue(KernelArg k, ModelArg model, Ref<IHartVariable>& o
 }
 
 Ref<IHartVariable> MeterValueValidity(KernelArg k, Ref<IHartVariable>& obj, int n) {
-  SetValidity(obj, true);
-  SetValidity(obj, MeterValueValid(k, n));
-  return obj;
+  return frame::ValidWhile(obj, [&] { return MeterValueValid(k, n); });
 }
 
 // The trim's locals: the status buffer and two message texts with their lengths.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/host_doubles.hpp"
 #include "current_view.hpp"
 
 namespace tarvelo::current_outputs {
@@ -135,6 +136,26 @@ TEST_F(ScaleValuesTest, UnitFollowsTheAssignedQuantity) {
     host.SetValue("CURROUTPASSIGN1", Int(c.assign));
     EXPECT_EQ(host.ComputeVarAttrs("CURROUTPASSIGNEDVAL04MA1")->get_Unit(), c.unit) << c.assign;
     EXPECT_EQ(host.ComputeVarAttrs("CURROUTPASSIGNEDVAL20MA1")->get_Unit(), c.unit) << c.assign;
+  }
+}
+
+TEST_F(ScaleValuesTest, AssignmentSelectsItsUnitByEqualityAsTheHostHoldsIt) {
+  host.SetValue("SYSUNITMASSFLOW", Int(6));
+  host.SetValue("SYSUNITVOLFLOW", Int(11));
+  struct Case {
+    Variant assign;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {Variant::Double(2.0), "|en|kg/h"}, {Variant::Long(5), "|en|m³/d"},
+      // a value between two codes is none of them: no rounding to the nearest code
+      {Variant::Double(2.4), ""},         {Variant::Double(4.6), ""},
+      {Variant::Double(52.5), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing_support::Describe(c.assign));
+    host.SetValue("CURROUTPASSIGN1", c.assign);
+    EXPECT_EQ(host.ComputeVarAttrs("CURROUTPASSIGNEDVAL04MA1")->get_Unit(), c.unit);
   }
 }
 

@@ -90,6 +90,94 @@ TEST_F(TrimTest, TrimPointsPresetTheMeterValueAndWriteIt) {
   }
 }
 
+const std::string kNote =
+    "NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode automatique"
+    "|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai";
+const std::string kWarning =
+    "WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode automatique"
+    "|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
+const std::string kConnect =
+    "Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl."
+    "|kt|kizyunnno sokuteikini setuzokusimasu";
+const std::string kPrompt =
+    "Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing"
+    "|kt|me-ta-no suutiwo nyuuryokusitekudasai";
+const std::string kTrimLocals =
+    "SetLocals(String \"status\", String \"disp_string1\", String \"disp_string2\", String \"slen1\", "
+    "String \"slen2\")";
+
+std::string Resolve(const std::string& text) { return "ResolveText(String \"" + text + "\")"; }
+
+TEST_F(TrimTest, FourMilliampereTrimOfOutputOneCallByCall) {
+  host.SetValue("CURROUTPADJSEL1", Int(1));
+  host.Script().answers = {"4.02"};
+  host.ExecuteMethod("TrimmCurrOutp1");
+  const std::vector<std::string> expected{
+      "BeginMethod(String \"TrimmCurrOutp1\")",
+      "SetDeviceStatusAction(Long 255, Long 0)",
+      "SetCommErrorAction(Long 0)",
+      "SetXmtrStatusAction(Long 255, Long 0)",
+      "SetXmtrCommErrorAction(Long 0)",
+      "AssignInteger(String \"varIdx11\", Integer 2927)",
+      "SendCommand(Long 174)",
+      "Aborted()",
+      "IntegerValue(String \"CURROUTPADJSEL1\")",
+      "IntegerValue(String \"CURROUTPADJSEL1\")",
+      Resolve(kWarning),
+      kTrimLocals,
+      "Acknowledge(String \"WARN-Loop should be removed from automatic control\", Long 0)",
+      "Aborted()",
+      "AddAbortMethod(String \"return_to_normal\")",
+      Resolve(kConnect),
+      kTrimLocals,
+      "Acknowledge(String \"Connect reference meter\", Long 0)",
+      "Aborted()",
+      "AssignFloat(String \"CURROUTPADJVAL1\", Double 4)",
+      Resolve(kPrompt),
+      kTrimLocals,
+      "GetDeviceVariableValue(String \"Enter meter value\", Long 0, String \"CURROUTPADJVAL1\")",
+      "Aborted()",
+      "AssignInteger(String \"varIdx11\", Integer 2927)",
+      "SendCommand(Long 175)",
+      "Aborted()",
+      "IntegerValue(String \"CURROUTPADJSEL1\")",
+  };
+  EXPECT_EQ(Calls(host), expected);
+  EXPECT_TRUE(platform::Equal(host.GetValue("CURROUTPADJVAL1"), Variant::Double(4.02)));
+}
+
+TEST_F(TrimTest, ReturnToNormalAndTheWriteMethodCallByCall) {
+  host.ExecuteMethod("return_to_normal");
+  EXPECT_EQ(Calls(host), (std::vector<std::string>{
+                             "BeginMethod(String \"return_to_normal\")", Resolve(kNote),
+                             "SetLocals(String \"disp_string1\", String \"slen1\")",
+                             "Acknowledge(String \"NOTE-Loop may be returned to automatic control\", Long 0)",
+                             "Aborted()"}));
+  const std::pair<const char*, int> writes[] = {
+      {"send_CURROUTPADJSEL1", 2926}, {"send_CURROUTPADJSEL2", 3182}, {"send_CURROUTPADJSEL3", 3438}};
+  for (const auto& [method, index] : writes) {
+    host.ClearTranscript();
+    host.ExecuteMethod(method);
+    EXPECT_EQ(Calls(host), (std::vector<std::string>{
+                               std::string("BeginMethod(String \"") + method + "\")",
+                               "AssignInteger(String \"varIdx11\", Integer " + std::to_string(index) + ")",
+                               "SendCommand(Long 175)", "Aborted()"}));
+  }
+}
+
+TEST_F(TrimTest, MeterValueIndexOfEachOutput) {
+  const std::pair<const char*, int> trims[] = {{"1", 2927}, {"2", 3183}, {"3", 3439}};
+  for (const auto& [n, index] : trims) {
+    host.ClearTranscript();
+    host.SetValue(std::string("CURROUTPADJSEL") + n, Int(0));
+    host.ExecuteMethod(std::string("TrimmCurrOutp") + n);
+    const auto calls = Calls(host);
+    ASSERT_GE(calls.size(), 7u);
+    EXPECT_EQ(calls[5], "AssignInteger(String \"varIdx11\", Integer " + std::to_string(index) + ")") << n;
+    EXPECT_TRUE(Called(host, Resolve(kNote))) << n;
+  }
+}
+
 TEST_F(TrimTest, CancelAtConnectRunsReturnToNormalAndWritesNothing) {
   host.SetValue("CURROUTPADJSEL3", Int(2));
   host.Script().abort_at = 3;  // initial read, warning, connect
@@ -146,7 +234,17 @@ TEST_F(TrimTest, Attributes) {
   EXPECT_EQ(value->get_Type()->get_DisplayFormat(), "5.4f");
   auto trim = host.ComputeMethodAttrs("TrimmCurrOutp2");
   EXPECT_EQ(trim->get_Label(), "TrimmCurrOutp2");
-  EXPECT_EQ(trim->get_Help().rfind("Digital to Analog Trim- Allows", 0), 0u);
+  EXPECT_EQ(trim->get_Help(),
+            "Digital to Analog Trim- Allows the calibration of a selected Analog Output with an external reference "
+            "at the operating endpoints of the Analog Output.|fr|Ajustage de sortie analogique- Permet "
+            "l'étalonnage d'une sortie analogique sélectionnée par rapport à une référence externe aux limites de "
+            "la plage de fonctionnement de la sortie analogique.|de|Digital zu Analog Abgleich- ermöglicht die "
+            "Einstellung eines gewählten Analogausgangs mit einem Referenznormal an den Endpunkten des analogen "
+            "Ausgangs.|kt|.b.D/A .e.torimu (dezitaru/anarogu torimu) - opere-thinngu "
+            "enndopoinntonitaisuru anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo okonaimasu.");
+  auto abort_method = host.ComputeMethodAttrs("return_to_normal");
+  EXPECT_EQ(abort_method->get_Help(), "");
+  for (int f = 0; f < 11; ++f) EXPECT_FALSE(abort_method->get_Classes()->get_Flag(f)) << f;
   for (int f = 0; f < 11; ++f) EXPECT_EQ(trim->get_Classes()->get_Flag(f), f == 8) << f;
   EXPECT_EQ(host.ComputeMethodAttrs("return_to_normal")->get_Label(),
             "Aborting return to normal|fr|Abandon retour norm|de|Abbruch Rückk. zu normal|kt|no-marumo-doni modosimasu");
