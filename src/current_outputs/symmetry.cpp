@@ -58,9 +58,9 @@ bool CurrentOutput3Assigned(const Ref<IHartMethodServices>& services) {
 
 // No presence test of their own: an absent output runs the same steps.
 constexpr SymmetryTest kCurrentOutput2{"is_Curr2Symmetry", nullptr, CurrentOutput2Assigned,
-                                       "CURROUTPASSIGNEDVAL04MA2", "CURROUTPASSIGNEDVAL20MA2", true};
+                                       "CURROUTPASSIGNEDVAL04MA2", "CURROUTPASSIGNEDVAL20MA2"};
 constexpr SymmetryTest kCurrentOutput3{"is_Curr3Symmetry", nullptr, CurrentOutput3Assigned,
-                                       "CURROUTPASSIGNEDVAL04MA3", "CURROUTPASSIGNEDVAL20MA3", true};
+                                       "CURROUTPASSIGNEDVAL04MA3", "CURROUTPASSIGNEDVAL20MA3"};
 
 }  // namespace
 

@@ -20,7 +20,7 @@ bool RangeOnOneSide(float low, float high) {
 void RunSymmetryTest(const SymmetryTest& test, KernelArg kernel, ModelArg model, std::string& name,
                      Ref<IHartMethod>& obj, bool& in_abort) {
   MethodRun run(kernel, model, name, obj, in_abort);
-  if (test.status_local) run.NewLocal(3);
+  run.NewLocal(3);
   run.Begin();
   const std::string flag(test.flag);
   std::int32_t result = 1;

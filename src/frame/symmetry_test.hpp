@@ -21,7 +21,6 @@ struct SymmetryTest {
   Rule qualifies;
   std::string_view low;
   std::string_view high;
-  bool status_local;  // whether the body sizes the 3-byte status local before the context opens
 };
 
 // The prologue of the methods that neither send nor ask: every communication error and status bit is
@@ -32,7 +31,8 @@ void IgnoreCommunication(const Ref<IHartMethodServices>& services);
 // SYMMETRY needs a range on one side of zero; an end at exactly 0 fits either side.
 bool RangeOnOneSide(float low, float high);
 
-// The body of a symmetry method: flag 1, every communication error and status bit ignored, the test on
+// The body of a symmetry method: the 3-byte status local sized before the context opens (and never
+// used again), flag 1, every communication error and status bit ignored, the test on
 // the values as the device holds them (single precision), the result, save, and the communication
 // handling once more. The method never sends a command.
 void RunSymmetryTest(const SymmetryTest& test, KernelArg kernel, ModelArg model, std::string& name,

@@ -55,8 +55,7 @@ void RecordAssignment(MethodRun& run, int n) {
   run->AssignUnsigned(Numbered(flag, n), assigned ? 1 : 0);
 }
 
-// The symmetry tests of the frequency and status outputs: present as above; the methods size no
-// status local.
+// The symmetry tests of the frequency and status outputs: present as above.
 template <int N>
 bool OutputPresent(const Ref<IHartMethodServices>& services) {
   return ChannelPresentInMethod(services, N);
@@ -77,19 +76,20 @@ bool StatusLimitAssigned(const Ref<IHartMethodServices>& services) {
 }
 
 constexpr SymmetryTest kFrequency1{"is_Freq1Symmetry", OutputPresent<1>, FrequencyAssigned<1>, "FREQOUTPSTARTVAL1",
-                                   "FREQOUTPENDVAL1", false};
+                                   "FREQOUTPENDVAL1"};
 constexpr SymmetryTest kFrequency2{"is_Freq2Symmetry", OutputPresent<2>, FrequencyAssigned<2>, "FREQOUTPSTARTVAL2",
-                                   "FREQOUTPENDVAL2", false};
+                                   "FREQOUTPENDVAL2"};
 constexpr SymmetryTest kStatus1{"is_State1Symmetry", OutputPresent<1>, StatusLimitAssigned<1>, "STATEOUTPONVAL1",
-                                "STATEOUTPOFFVAL1", false};
+                                "STATEOUTPOFFVAL1"};
 constexpr SymmetryTest kStatus2{"is_State2Symmetry", OutputPresent<2>, StatusLimitAssigned<2>, "STATEOUTPONVAL2",
-                                "STATEOUTPOFFVAL2", false};
+                                "STATEOUTPOFFVAL2"};
 
 }  // namespace
 
 void ExecuteMethodBody_IsPulseFreqAssign(KernelArg kernel, ModelArg model, std::string& name, Ref<IHartMethod>& obj,
                                          bool& in_abort) {
   MethodRun run(kernel, model, name, obj, in_abort);
+  run.NewLocal(3);  // the status local of a device method, never used by this one
   run.Begin();
   for (int n : {1, 2}) {
     run->AssignUnsigned(Numbered("is_PulseAssign", n), 0);

@@ -39,9 +39,9 @@ bool Relay1Qualifies(const Ref<IHartMethodServices>& s) { return LimitAssigned(s
 bool Relay2Qualifies(const Ref<IHartMethodServices>& s) { return LimitAssigned(s, "STATERELOUTPASSIGN2"); }
 
 constexpr SymmetryTest kRelay1{"is_Rel1Symmetry", Relay1Present, Relay1Qualifies, "STATERELOUTPVALON1",
-                               "STATERELOUTPVALOFF1", true};
+                               "STATERELOUTPVALOFF1"};
 constexpr SymmetryTest kRelay2{"is_Rel2Symmetry", Relay2Present, Relay2Qualifies, "STATERELOUTPVALON2",
-                               "STATERELOUTPVALOFF2", true};
+                               "STATERELOUTPVALOFF2"};
 
 Ref<IHartVariable> SymmetryFlag(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label) {
   SetLabel(obj, label);

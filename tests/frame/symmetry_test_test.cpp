@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../support/host_doubles.hpp"
+#include "host/hart.hpp"
+#include "platform/com.hpp"
 #include "frame/symmetry_test.hpp"
 #include "refhost/reference_host.hpp"
 
@@ -41,9 +44,9 @@ bool Slot4Holds72(const Ref<IHartMethodServices>& s) { return s->IntegerValue("H
 bool AssignmentNotOff(const Ref<IHartMethodServices>& s) { return s->IntegerValue("STATERELOUTPASSIGN1") != 0; }
 
 constexpr SymmetryTest kWithPresence{"is_Rel1Symmetry", Slot4Holds72, AssignmentNotOff, "STATERELOUTPVALON1",
-                                     "STATERELOUTPVALOFF1", false};
+                                     "STATERELOUTPVALOFF1"};
 constexpr SymmetryTest kWithoutPresence{"is_Rel1Symmetry", nullptr, AssignmentNotOff, "STATERELOUTPVALON1",
-                                        "STATERELOUTPVALOFF1", true};
+                                        "STATERELOUTPVALOFF1"};
 
 class RunSymmetryTestTest : public ::testing::Test {
  protected:
@@ -127,6 +130,52 @@ TEST_F(RunSymmetryTestTest, ValuesAreComparedInSinglePrecision) {
   EXPECT_EQ(Run(kWithPresence, -1e-50, 5), 1);
   EXPECT_EQ(Run(kWithPresence, 5, -1e-50), 1);
   EXPECT_EQ(Run(kWithPresence, -1e-30, 5), 0);  // still below zero in single precision
+}
+
+// A method local that notes its sizes and when it was made, counted in host calls so far.
+struct LocalLog {
+  const ReferenceHost* host = nullptr;
+  std::vector<std::size_t> made_after_calls;
+  std::vector<std::int32_t> sizes;
+};
+
+class NotedLocal : public host::IHartMethodLocal {
+ public:
+  explicit NotedLocal(LocalLog& log) : log_(log) { log_.made_after_calls.push_back(log_.host->Transcript().size()); }
+  void put_Size(std::int32_t size) override {
+    log_.sizes.push_back(size);
+    size_ = size;
+  }
+  std::int32_t get_Size() override { return size_; }
+  void put_Byte(std::int32_t, std::int32_t) override {}
+  std::int32_t get_Byte(std::int32_t) override { return 0; }
+  void put_Text(const std::string&) override {}
+  std::string get_Text() override { return {}; }
+
+ private:
+  LocalLog& log_;
+  std::int32_t size_ = 0;
+};
+
+// The device methods that only compute flags for other items still size the 3-byte status local of a
+// device method, once, before their context opens, and hand it to no service.
+TEST(FlagMethodLocalsTest, EachSizesOneStatusLocalBeforeItsContextOpens) {
+  for (const char* method : {"IsCurr2Symmetry", "IsCurr3Symmetry", "IsFreq1Symmetry", "IsFreq2Symmetry",
+                             "IsState1Symmetry", "IsState2Symmetry", "IsRel1Symmetry", "IsRel2Symmetry",
+                             "IsPulseFreqAssign"}) {
+    SCOPED_TRACE(method);
+    ReferenceHost host{MakeRef<DDDataModel>()};
+    host.InitAll();
+    LocalLog log{&host, {}, {}};
+    platform::RegisterClass(host::clsid::MethodLocal,
+                            [&log] { return Ref<IUnknown>{std::make_shared<NotedLocal>(log)}; });
+    host.ClearTranscript();
+    host.ExecuteMethod(method);
+    EXPECT_EQ(log.made_after_calls, std::vector<std::size_t>{0});
+    EXPECT_EQ(log.sizes, std::vector<std::int32_t>{3});
+    EXPECT_EQ(Calls(host).front(), "BeginMethod(String \"" + std::string(method) + "\")");
+  }
+  ReferenceHost restore{MakeRef<DDDataModel>()};  // puts the host's own method locals back
 }
 
 }  // namespace
