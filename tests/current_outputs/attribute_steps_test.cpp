@@ -16,9 +16,9 @@ namespace {
 using namespace testview;  // NOLINT(google-build-using-namespace)
 using platform::MakeRef;
 using refhost::ReferenceHost;
+using testing_support::VarAspect;
 using testing_support::EventLog;
 using testing_support::NewLog;
-using testing_support::RecordingKernel;
 using testing_support::RecordingVariable;
 using Lines = std::vector<std::string>;
 
@@ -48,16 +48,8 @@ class AttributeStepsTest : public ::testing::Test {
 
   // The values that `procedure` reads, in order.
   Lines Reads(const std::string& name, bool validity_only = false) {
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    auto obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-    std::string item = name;
-    if (validity_only) {
-      model->ComputeVarValidity(kernel, host.ComponentModel(), item, obj);
-    } else {
-      model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
-    }
-    return *log;
+    return testing_support::TraceVarRequest(host, name, validity_only ? VarAspect::kValidity : VarAspect::kAttrs,
+                                            testing_support::Trace::kReads);
   }
 
   ReferenceHost host{MakeRef<frame::DDDataModel>()};

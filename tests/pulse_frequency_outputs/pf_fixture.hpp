@@ -48,22 +48,14 @@ class PulseFrequencyTest : public ::testing::Test {
 
   // The variables read by one validity request, in order.
   std::vector<std::string> ValidityReads(const std::string& name) {
-    auto log = testing_support::NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<testing_support::RecordingKernel>(host.Kernel(), log)};
-    auto obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-    std::string item = name;
-    MakeRef<frame::DDDataModel>()->ComputeVarValidity(kernel, host.ComponentModel(), item, obj);
-    return *log;
+    return testing_support::TraceVarRequest(host, name, testing_support::VarAspect::kValidity,
+                                            testing_support::Trace::kReads);
   }
 
   // The variables read by one attributes request, in order, each as "Variable <name>".
   std::vector<std::string> AttrsReads(const std::string& name) {
-    auto log = testing_support::NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<testing_support::RecordingKernel>(host.Kernel(), log)};
-    auto obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-    std::string item = name;
-    MakeRef<frame::DDDataModel>()->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
-    return *log;
+    return testing_support::TraceVarRequest(host, name, testing_support::VarAspect::kAttrs,
+                                            testing_support::Trace::kReads);
   }
 
   // Appends the reads of `names`, in the order given, to an expected read log.

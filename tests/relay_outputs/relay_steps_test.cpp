@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,8 @@ namespace {
 namespace view = testing_support::view;
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::NewLog;
-using testing_support::RecordingKernel;
-using testing_support::RecordingVariable;
 using Lines = std::vector<std::string>;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
@@ -66,18 +60,9 @@ class RelayStepsTest : public ::testing::Test {
   }
 
   // Every setting the attributes procedure of `name` makes and every value it reads, in one order.
-  Lines Trace(const std::string& name) {
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    Ref<host::IHartVariable> obj{
-        std::make_shared<RecordingVariable>(host.FindItem(name, host::kItemVariable)->AsVariable(), log)};
-    std::string item = name;
-    model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
-    return *log;
-  }
+  Lines Trace(const std::string& name) { return testing_support::TraceVarRequest(host, name); }
 
   ReferenceHost host{MakeRef<frame::DDDataModel>()};
-  Ref<host::IDDDataModel> model = MakeRef<frame::DDDataModel>();
 };
 
 // Every block of the relay assignment list evaluates its own condition where it stands, reading every

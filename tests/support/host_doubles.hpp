@@ -10,6 +10,8 @@
 //                     chosen names answered by the test instead (for items whose procedures the test
 //                     needs to control).
 //   Calls(host)       the host's transcript of method services, one readable line per call.
+//   TraceVarRequest   one variable request on a recording kernel (and, if asked, a recording variable):
+//                     the reads and settings it makes, in the one order they happen.
 #pragma once
 
 #include <cstdint>
@@ -351,6 +353,29 @@ inline Ref<host::IHartMemberList> Members(
     list->Add(member);
   }
   return list;
+}
+
+enum class VarAspect { kAttrs, kValidity };
+enum class Trace { kReads, kReadsAndSettings };
+
+// What one request for variable `name` does: every kernel read ("Variable NAME") and, with
+// kReadsAndSettings, every setting on the item ("Validity true", "Label", "Handling 0 false", ...),
+// interleaved in the order they happen.
+inline std::vector<std::string> TraceVarRequest(refhost::ReferenceHost& host, const std::string& name,
+                                                VarAspect aspect = VarAspect::kAttrs,
+                                                Trace trace = Trace::kReadsAndSettings) {
+  EventLog log = NewLog();
+  Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
+  Ref<host::IHartVariable> obj = host.FindItem(name, host::kItemVariable)->AsVariable();
+  if (trace == Trace::kReadsAndSettings) obj = Ref<host::IHartVariable>{std::make_shared<RecordingVariable>(obj, log)};
+  auto model = platform::MakeRef<frame::DDDataModel>();
+  std::string item = name;
+  if (aspect == VarAspect::kAttrs) {
+    model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
+  } else {
+    model->ComputeVarValidity(kernel, host.ComponentModel(), item, obj);
+  }
+  return *log;
 }
 
 }  // namespace tarvelo::testing_support

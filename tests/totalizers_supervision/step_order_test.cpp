@@ -2,7 +2,6 @@
 // where the description departs from the usual order or reads a term more than once.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,8 @@ namespace tarvelo::totalizers_supervision {
 namespace {
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::NewLog;
-using testing_support::RecordingKernel;
-using testing_support::RecordingVariable;
 using Steps = std::vector<std::string>;
 
 class StepOrderTest : public ::testing::Test {
@@ -31,15 +25,8 @@ class StepOrderTest : public ::testing::Test {
   // The kernel reads ("Variable NAME") and the settings on the object, in one log; the type's own
   // settings and the class flags are left out, consecutive repeats of a setting (not of a read) are folded.
   Steps Run(const std::string& name) {
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    Ref<host::IHartVariable> obj{
-        std::make_shared<RecordingVariable>(host.FindItem(name, host::kItemVariable)->AsVariable(), log)};
-    auto model = MakeRef<frame::DDDataModel>();
-    std::string item = name;
-    model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
     Steps steps;
-    for (const std::string& event : *log) {
+    for (const std::string& event : testing_support::TraceVarRequest(host, name)) {
       std::string step = event == "get Type" || event == "put Type" ? "Type" : event;
       if (steps.empty() || steps.back() != step || step.starts_with("Variable ")) steps.push_back(step);
     }
