@@ -23,6 +23,9 @@ using testing_support::EventLog;
 using testing_support::NewLog;
 using testing_support::RecordingKernel;
 using testing_support::RecordingVariable;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 const std::vector<std::string> kFamilies = {"BATCHINGBATCHQTY", "BATCHINGCOMPENSATIONQTY", "BATCHINGMINBATCHQTY",
                                             "BATCHINGMAXBATCHQTY", "BATCHINGPROGRESSNOTEQTY"};
@@ -63,12 +66,7 @@ class RecipeQuantitiesTest : public ::testing::Test {
     Set(Item("BATCHINGASSIGN", k), assignment);
   }
   std::vector<std::string> AttrReads(const std::string& name) {
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    auto obj = Variable(name);
-    std::string item = name;
-    model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
-    return *log;
+    return TraceVarRequest(host, name, VarAspect::kAttrs, Trace::kReads);
   }
 
   ReferenceHost host{MakeRef<frame::DDDataModel>()};
@@ -192,12 +190,7 @@ TEST_F(RecipeQuantitiesTest, ReadsComeInStepOrderAndOnlyOnThePathTaken) {
 
   for (const std::string& family : kFamilies) {
     SCOPED_TRACE(family);
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    auto obj = Variable(Item(family, 4));
-    std::string name = Item(family, 4);
-    model->ComputeVarValidity(kernel, host.ComponentModel(), name, obj);
-    EXPECT_EQ(*log, validity);
+    EXPECT_EQ(TraceVarRequest(host, Item(family, 4), VarAspect::kValidity, Trace::kReads), validity);
   }
 }
 

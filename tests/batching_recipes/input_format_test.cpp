@@ -1,7 +1,6 @@
 // Input format, batch stages and maximum batch time of each recipe.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@ namespace {
 namespace view = testing_support::view;
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
 using testing::EnumShown;
@@ -23,6 +21,9 @@ using testing::Family;
 using testing::Handling;
 using testing::Set;
 using testing::SetAll;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 constexpr int kRelay = 72;
 constexpr int kPulse = 68;
@@ -109,37 +110,34 @@ TEST_F(InputFormatTest, StageEntriesFollowTheModulesAndServiceAccess) {
 TEST_F(InputFormatTest, StagesReadEveryModuleTermBeforeTheAccessState) {
   Modules(kPulse, kPulse, kRelay);
   Set(host, "HMISTATELOCKING", 2);
-  auto log = testing_support::NewLog();
-  Ref<host::IHartKernel> kernel{std::make_shared<testing_support::RecordingKernel>(host.Kernel(), log)};
-  auto obj = host.FindItem("BATCHINGBATCHSTAGES3", host::kItemVariable)->AsVariable();
-  std::string name = "BATCHINGBATCHSTAGES3";
-  MakeRef<frame::DDDataModel>()->ComputeVarAttrs(kernel, host.ComponentModel(), name, obj);
+  const std::vector<std::string> reads =
+      TraceVarRequest(host, "BATCHINGBATCHSTAGES3", VarAspect::kAttrs, Trace::kReads);
   const std::string e2 = "Variable HWBLOCKTABLEENTRY2", e3 = "Variable HWBLOCKTABLEENTRY3",
                     e4 = "Variable HWBLOCKTABLEENTRY4";
-  EXPECT_EQ(*log, (std::vector<std::string>{"Variable VERSIONINFOFCHIPBATCHFCT",
-                                            "Variable BATCHINGBATCHSELECTOR",
-                                            "Variable BATCHINGASSIGN3",
-                                            "Variable HMISTATELOCKING",  // handling
-                                            e2,
-                                            e3,
-                                            e3,
-                                            e4,
-                                            e2,
-                                            e4,  // entry 1: two relay outputs
-                                            e2,
-                                            e3,
-                                            e3,
-                                            e4,
-                                            e2,
-                                            e4,
-                                            e2,
-                                            e3,
-                                            e2,
-                                            e3,
-                                            e4,  // entry 2: relay 2, pulse 1, relay 1
-                                            e2,
-                                            e3,  //          pulse 2
-                                            "Variable HMISTATELOCKING"}));
+  EXPECT_EQ(reads, (std::vector<std::string>{"Variable VERSIONINFOFCHIPBATCHFCT",
+                                             "Variable BATCHINGBATCHSELECTOR",
+                                             "Variable BATCHINGASSIGN3",
+                                             "Variable HMISTATELOCKING",  // handling
+                                             e2,
+                                             e3,
+                                             e3,
+                                             e4,
+                                             e2,
+                                             e4,  // entry 1: two relay outputs
+                                             e2,
+                                             e3,
+                                             e3,
+                                             e4,
+                                             e2,
+                                             e4,
+                                             e2,
+                                             e3,
+                                             e2,
+                                             e3,
+                                             e4,  // entry 2: relay 2, pulse 1, relay 1
+                                             e2,
+                                             e3,  //          pulse 2
+                                             "Variable HMISTATELOCKING"}));
 }
 
 TEST_F(InputFormatTest, DescribedAlikeForEveryRecipeAndInvalidOnesToo) {

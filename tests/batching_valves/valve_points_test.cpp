@@ -20,8 +20,10 @@ using platform::VarType;
 using refhost::ReferenceHost;
 using testing_support::EventLog;
 using testing_support::NewLog;
-using testing_support::RecordingKernel;
 using testing_support::RecordingVariable;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 struct Family {
   std::string prefix;
@@ -65,16 +67,7 @@ class ValvePointsTest : public ::testing::Test {
     return host.FindItem(name, host::kItemVariable)->AsVariable();
   }
   std::vector<std::string> Reads(const std::string& name, bool attrs) {
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    auto obj = Variable(name);
-    std::string item = name;
-    if (attrs) {
-      model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
-    } else {
-      model->ComputeVarValidity(kernel, host.ComponentModel(), item, obj);
-    }
-    return *log;
+    return TraceVarRequest(host, name, attrs ? VarAspect::kAttrs : VarAspect::kValidity, Trace::kReads);
   }
   void ExpectFloat(const Ref<host::IHartVariable>& obj, const Variant& lower_limit) {
     auto type = obj->get_Type();

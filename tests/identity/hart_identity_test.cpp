@@ -24,8 +24,10 @@ using refhost::ReferenceHost;
 using testing_support::Describe;
 using testing_support::EventLog;
 using testing_support::NewLog;
-using testing_support::RecordingKernel;
 using testing_support::RecordingVariable;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 const std::vector<std::string> kVariables = {"manufacturer_id",
                                              "device_type",
@@ -442,19 +444,12 @@ TEST_F(HartIdentityTest, ProceduresTakeTheirStepsInTheUniversalOrders) {
 
 TEST_F(HartIdentityTest, OnlyTheUserTextsReadTheAccessState) {
   host.SetValue("HMISTATELOCKING", Variant::Integer(1));
-  auto model = MakeRef<frame::DDDataModel>();
   for (const std::string& item : kVariables) {
     SCOPED_TRACE(item);
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    auto obj = Variable(item);
-    std::string name = item;
-    model->ComputeVarAttrs(kernel, host.ComponentModel(), name, obj);
+    const std::vector<std::string> reads = TraceVarRequest(host, item, VarAspect::kAttrs, Trace::kReads);
     const bool user_text = item == "tag" || item == "message" || item == "descriptor" || item == "date";
-    EXPECT_EQ(*log, user_text ? std::vector<std::string>{"Variable HMISTATELOCKING"} : std::vector<std::string>{});
-    log->clear();
-    model->ComputeVarValidity(kernel, host.ComponentModel(), name, obj);
-    EXPECT_TRUE(log->empty());
+    EXPECT_EQ(reads, user_text ? std::vector<std::string>{"Variable HMISTATELOCKING"} : std::vector<std::string>{});
+    EXPECT_TRUE(TraceVarRequest(host, item, VarAspect::kValidity, Trace::kReads).empty());
   }
 }
 

@@ -2,7 +2,6 @@
 // and the read-only float shape every one of them has.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,9 @@ namespace {
 using namespace testing_support::view;  // NOLINT
 using platform::MakeRef;
 using platform::Variant;
-using platform::Ref;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::NewLog;
-using testing_support::RecordingKernel;
-using testing_support::RecordingVariable;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 const std::vector<std::string> kValues = {
     "MEASVARTARGMASSFLOW",      "MEASVARTARGPERCMASSFLOW", "MEASVARTARGVOLFLOW",    "MEASVARTARGPERCVOLFLOW",
@@ -205,15 +201,9 @@ TEST_F(ConcentrationValuesTest, OthersUnitIsTheCustomerConcentrationUnitInTheOth
 TEST_F(ConcentrationValuesTest, OthersTakesItsStepsAndReadsInOrder) {
   Set(1, 9, 5);
   host_.SetValue("SYSUNITARBITRARYCONC", Variant::String("g/100g"));
-  EventLog log = NewLog();
-  Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host_.Kernel(), log)};
-  Ref<host::IHartVariable> obj{std::make_shared<RecordingVariable>(
-      host_.FindItem("MEASVARDENSFCTOTHER", host::kItemVariable)->AsVariable(), log)};
-  std::string name = "MEASVARDENSFCTOTHER";
-  Ref<host::IDDDataModel> model = MakeRef<frame::DDDataModel>();
-  model->ComputeVarAttrs(kernel, host_.ComponentModel(), name, obj);
+  const std::string name = "MEASVARDENSFCTOTHER";
   std::vector<std::string> steps;
-  for (const std::string& event : *log) {
+  for (const std::string& event : TraceVarRequest(host_, name)) {
     std::string step = event.substr(0, event.find(' '));
     if (step == "Variable") step = event;
     if (event == "put Type" || event == "get Type") step = "Type";
@@ -223,13 +213,12 @@ TEST_F(ConcentrationValuesTest, OthersTakesItsStepsAndReadsInOrder) {
                        "Validity", "Variable VERSIONINFOFCHIPDENSFCT", "Variable DENSITYPARADENSFUNCTIONASSIGN",
                        "Variable DENSITYPARAFLEXDENSMODE", "Validity", "Classes", "Label", "Handling", "Unit",
                        "Variable DENSITYPARAFLEXDENSMODE", "Variable SYSUNITARBITRARYCONC", "Unit", "Type"}));
-  EXPECT_EQ(obj->get_Unit(), "g/100g");
+  EXPECT_EQ(host_.FindItem(name, host::kItemVariable)->AsVariable()->get_Unit(), "g/100g");
 
-  log->clear();
-  model->ComputeVarValidity(kernel, host_.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, (std::vector<std::string>{"Validity true", "Variable VERSIONINFOFCHIPDENSFCT",
-                                            "Variable DENSITYPARADENSFUNCTIONASSIGN", "Variable DENSITYPARAFLEXDENSMODE",
-                                            "Variable DENSITYPARAFLEXDENSMODE", "Validity true"}));
+  EXPECT_EQ(TraceVarRequest(host_, name, VarAspect::kValidity),
+            (std::vector<std::string>{"Validity true", "Variable VERSIONINFOFCHIPDENSFCT",
+                                      "Variable DENSITYPARADENSFUNCTIONASSIGN", "Variable DENSITYPARAFLEXDENSMODE",
+                                      "Variable DENSITYPARAFLEXDENSMODE", "Validity true"}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,11 @@ namespace {
 namespace view = testing_support::view;
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 
@@ -204,13 +205,9 @@ TEST_F(LowFlowEpdTest, SwitchOnValueFollowsTheUnitOfTheAssignedQuantity) {
 TEST_F(LowFlowEpdTest, SwitchOnValueReadsOnlyTheUnitOfTheAssignedQuantity) {
   host.SetValue("PROCPARAASSIGNLOWFLOW", Int(2));
   host.SetValue("SYSUNITVOLFLOW", Int(3));
-  auto log = testing_support::NewLog();
-  Ref<host::IHartKernel> kernel{std::make_shared<testing_support::RecordingKernel>(host.Kernel(), log)};
-  auto obj = host.FindItem("PROCPARALOWFLOWCUTONVAL", host::kItemVariable)->AsVariable();
-  std::string name = "PROCPARALOWFLOWCUTONVAL";
-  MakeRef<frame::DDDataModel>()->ComputeVarAttrs(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, (std::vector<std::string>{"Variable PROCPARAASSIGNLOWFLOW", "Variable HMISTATELOCKING",
-                                            "Variable PROCPARAASSIGNLOWFLOW", "Variable SYSUNITVOLFLOW"}));
+  EXPECT_EQ(TraceVarRequest(host, "PROCPARALOWFLOWCUTONVAL", VarAspect::kAttrs, Trace::kReads),
+            (std::vector<std::string>{"Variable PROCPARAASSIGNLOWFLOW", "Variable HMISTATELOCKING",
+                                      "Variable PROCPARAASSIGNLOWFLOW", "Variable SYSUNITVOLFLOW"}));
 }
 
 TEST_F(LowFlowEpdTest, AdjustmentValuesAreInTheDensityUnit) {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/host_doubles.hpp"
 #include "../support/item_views.hpp"
 #include "frame/entry_classes.hpp"
 #include "refhost/reference_host.hpp"
@@ -20,9 +20,9 @@ namespace view = testing_support::view;
 using platform::MakeRef;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::NewLog;
-using testing_support::RecordingKernel;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 using view::Actions;
 using view::ClassFlags;
 using view::EnumEntries;
@@ -112,19 +112,11 @@ TEST_F(ServiceValuesTest, InServiceAccessTheGasModeAndThePressureModeDecideWhich
 
 TEST_F(ServiceValuesTest, EveryTermOfTheProcessPressureRuleIsReadEvenWhenTheFirstFails) {
   Set("HMISTATELOCKING", 0);
-  auto model = MakeRef<frame::DDDataModel>();
   for (bool attrs : {false, true}) {
     SCOPED_TRACE(attrs ? "attributes" : "validity");
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    auto obj = Variable("SERVICECORIOLISPROCPARAPRESSURE");
-    std::string name = "SERVICECORIOLISPROCPARAPRESSURE";
-    if (attrs) {
-      Set("SYSUNITPRESSURE", 0);
-      model->ComputeVarAttrs(kernel, host.ComponentModel(), name, obj);
-    } else {
-      model->ComputeVarValidity(kernel, host.ComponentModel(), name, obj);
-    }
+    if (attrs) Set("SYSUNITPRESSURE", 0);
+    const std::vector<std::string> reads = TraceVarRequest(
+        host, "SERVICECORIOLISPROCPARAPRESSURE", attrs ? VarAspect::kAttrs : VarAspect::kValidity, Trace::kReads);
     std::vector<std::string> expected = {"Variable HMISTATELOCKING", "Variable SERVICECORIOLISGASMODE",
                                          "Variable SERVICECORIOLISPRESSUREMODE"};
     if (attrs) {
@@ -132,7 +124,7 @@ TEST_F(ServiceValuesTest, EveryTermOfTheProcessPressureRuleIsReadEvenWhenTheFirs
       expected.push_back("Variable HMISTATELOCKING");
       expected.push_back("Variable SYSUNITPRESSURE");
     }
-    EXPECT_EQ(*log, expected);
+    EXPECT_EQ(reads, expected);
   }
 }
 

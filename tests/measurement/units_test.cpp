@@ -22,8 +22,10 @@ using platform::Variant;
 using refhost::ReferenceHost;
 using testing_support::EventLog;
 using testing_support::NewLog;
-using testing_support::RecordingKernel;
 using testing_support::RecordingVariable;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 struct Member {
   const char* name;
@@ -212,23 +214,17 @@ TEST_F(UnitVariablesTest, StepsComeInTheSheetsOrder) {
 // The viscosity units read the option flag for their validity before the access state; the other units
 // read the access state only, and no unit variable reads its own value or a unit text.
 TEST_F(UnitVariablesTest, AttributesReadTheOptionFlagOnlyForTheViscosityUnits) {
-  auto model = MakeRef<frame::DDDataModel>();
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
-    EventLog log = NewLog();
-    Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-    auto obj = host.FindItem(m.name, host::kItemVariable)->AsVariable();
-    std::string item = m.name;
-    model->ComputeVarAttrs(kernel, host.ComponentModel(), item, obj);
+    const std::string item = m.name;
+    const std::vector<std::string> reads = TraceVarRequest(host, item, VarAspect::kAttrs, Trace::kReads);
     const bool viscosity = item == "SYSUNITVISCOSITY" || item == "SYSUNITCINVISCOSITY";
     using Lines = std::vector<std::string>;
     const Lines attrs_reads = viscosity ? Lines{"Variable VERSIONINFOFCHIPVISCOSITY", "Variable HMISTATELOCKING"}
                                         : Lines{"Variable HMISTATELOCKING"};
-    EXPECT_EQ(*log, attrs_reads);
-    log->clear();
-    model->ComputeVarValidity(kernel, host.ComponentModel(), item, obj);
+    EXPECT_EQ(reads, attrs_reads);
     const Lines validity_reads = viscosity ? Lines{"Variable VERSIONINFOFCHIPVISCOSITY"} : Lines{};
-    EXPECT_EQ(*log, validity_reads);
+    EXPECT_EQ(TraceVarRequest(host, item, VarAspect::kValidity, Trace::kReads), validity_reads);
   }
 }
 

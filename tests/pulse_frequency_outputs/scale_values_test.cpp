@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,11 @@ namespace tarvelo::pulse_frequency_outputs {
 namespace {
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::RecordingKernel;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 namespace view = testing_support::view;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
@@ -196,19 +195,13 @@ TEST_F(FrequencyScaleValuesTest, UnitIgnoresTheModeButNotThePresence) {
 TEST_F(FrequencyScaleValuesTest, AbsentChannelReadsOnlyTheSlots) {
   host.SetValue("HWBLOCKTABLEENTRY3", Int(255));
   host.SetValue("FREQOUTPASSIGN2", Int(2));
-  EventLog log = std::make_shared<std::vector<std::string>>();
-  Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-  std::string name = "FREQOUTPSTARTVAL2";
-  Ref<host::IHartVariable> obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-  Ref<host::IDDDataModel> model = MakeRef<frame::DDDataModel>();
-  model->ComputeVarAttrs(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
-                                            "Variable HMISTATELOCKING", "Variable HWBLOCKTABLEENTRY2",
-                                            "Variable HWBLOCKTABLEENTRY3"}));
-  log->clear();
+  const std::string name = "FREQOUTPSTARTVAL2";
+  EXPECT_EQ(TraceVarRequest(host, name, VarAspect::kAttrs, Trace::kReads),
+            (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
+                                      "Variable HMISTATELOCKING", "Variable HWBLOCKTABLEENTRY2",
+                                      "Variable HWBLOCKTABLEENTRY3"}));
   host.SetValue("HWBLOCKTABLEENTRY3", Int(68));
-  model->ComputeVarAttrs(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log,
+  EXPECT_EQ(TraceVarRequest(host, name, VarAspect::kAttrs, Trace::kReads),
             (std::vector<std::string>{
                 "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3", "Variable PULSEFREQOUTPOPERATIONMODE2",
                 "Variable FREQOUTPASSIGN2", "Variable HMISTATELOCKING", "Variable HWBLOCKTABLEENTRY2",

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,11 @@ namespace tarvelo::pulse_frequency_outputs {
 namespace {
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::RecordingKernel;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 namespace view = testing_support::view;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
@@ -145,20 +144,15 @@ TEST_F(StatusSwitchValuesTest, FrequencyModeMakesThemInvalidButKeepsTheUnit) {
 // Present output: the mode and every bound of the windows read the current values afresh.
 TEST_F(StatusSwitchValuesTest, ValidityReadsModeAndEachBound) {
   Assign(7);
-  EventLog log = testing_support::NewLog();
-  Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-  std::string name = "STATEOUTPOFFVAL2";
-  Ref<host::IHartVariable> obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-  Ref<host::IDDDataModel> model = MakeRef<frame::DDDataModel>();
-  model->ComputeVarValidity(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
-                                            "Variable PULSEFREQOUTPOPERATIONMODE2", "Variable STATEOUTPASSIGN2",
-                                            "Variable STATEOUTPASSIGN2", "Variable STATEOUTPASSIGN2",
-                                            "Variable STATEOUTPASSIGN2"}));
-  log->clear();
+  const std::string name = "STATEOUTPOFFVAL2";
+  EXPECT_EQ(TraceVarRequest(host, name, VarAspect::kValidity, Trace::kReads),
+            (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
+                                      "Variable PULSEFREQOUTPOPERATIONMODE2", "Variable STATEOUTPASSIGN2",
+                                      "Variable STATEOUTPASSIGN2", "Variable STATEOUTPASSIGN2",
+                                      "Variable STATEOUTPASSIGN2"}));
   host.SetValue("HWBLOCKTABLEENTRY3", Int(255));
-  model->ComputeVarValidity(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3"}));
+  EXPECT_EQ(TraceVarRequest(host, name, VarAspect::kValidity, Trace::kReads),
+            (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3"}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,11 @@ namespace {
 namespace view = testing_support::view;
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::RecordingKernel;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 
@@ -82,20 +81,15 @@ TEST_F(RelaySimulationTest, ValidityByPresenceAssignmentAndSimulation) {
 
 TEST_F(RelaySimulationTest, AbsentRelayReadsNeitherAssignmentNorSimulation) {
   Slots(255, 255, 255);
-  EventLog log = testing_support::NewLog();
-  Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-  Ref<host::IDDDataModel> model = MakeRef<frame::DDDataModel>();
-  std::string name = "STATERELOUTPSIMVAL1";
-  Ref<host::IHartVariable> obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-  model->ComputeVarValidity(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
-                                            "Variable HWBLOCKTABLEENTRY4"}));
-  log->clear();
+  const std::string name = "STATERELOUTPSIMVAL1";
+  EXPECT_EQ(TraceVarRequest(host, name, VarAspect::kValidity, Trace::kReads),
+            (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
+                                      "Variable HWBLOCKTABLEENTRY4"}));
   Slots(255, 255, 72);
-  model->ComputeVarValidity(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
-                                            "Variable HWBLOCKTABLEENTRY4", "Variable STATERELOUTPASSIGN1",
-                                            "Variable STATERELOUTPSIMMODE1"}));
+  EXPECT_EQ(TraceVarRequest(host, name, VarAspect::kValidity, Trace::kReads),
+            (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
+                                      "Variable HWBLOCKTABLEENTRY4", "Variable STATERELOUTPASSIGN1",
+                                      "Variable STATERELOUTPSIMMODE1"}));
 }
 
 TEST_F(RelaySimulationTest, AttributesOfTheThreeVariables) {

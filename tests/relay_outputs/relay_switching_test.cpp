@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,11 @@ namespace {
 namespace view = testing_support::view;
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::RecordingKernel;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 
@@ -86,15 +85,10 @@ TEST_F(RelaySwitchingTest, OneRelayModuleLeavesRelayTwoInvalidWithoutReadingItsA
   EXPECT_EQ(Valid(1), std::vector<bool>(5, true));
   EXPECT_EQ(Valid(2), std::vector<bool>(5, false));
 
-  EventLog log = testing_support::NewLog();
-  Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-  Ref<host::IDDDataModel> model = MakeRef<frame::DDDataModel>();
-  std::string name = "STATERELOUTPNOMINALSTATE2";
-  Ref<host::IHartVariable> obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-  model->ComputeVarAttrs(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
-                                            "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY4",
-                                            "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY4"}));
+  EXPECT_EQ(TraceVarRequest(host, "STATERELOUTPNOMINALSTATE2", VarAspect::kAttrs, Trace::kReads),
+            (std::vector<std::string>{"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
+                                      "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY4",
+                                      "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY4"}));
 }
 
 TEST_F(RelaySwitchingTest, SecondsParameters) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,11 @@ namespace {
 namespace view = testing_support::view;
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::RecordingKernel;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 
@@ -201,12 +200,8 @@ TEST_F(RelayValuesTest, ReadsInOrder) {
   Assign(20);
   host.SetValue("TOTASSIGN2", Int(2));
   host.SetValue("TOTUNITVOL2", Int(4));
-  EventLog log = testing_support::NewLog();
-  Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-  std::string name = "STATERELOUTPVALON2";
-  Ref<host::IHartVariable> obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-  Ref<host::IDDDataModel> model = MakeRef<frame::DDDataModel>();
-  model->ComputeVarAttrs(kernel, host.ComponentModel(), name, obj);
+  const std::string name = "STATERELOUTPVALON2";
+  const std::vector<std::string> reads = TraceVarRequest(host, name, VarAspect::kAttrs, Trace::kReads);
   const std::vector<std::string> presence = {"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
                                              "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY4",
                                              "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY4"};
@@ -215,8 +210,8 @@ TEST_F(RelayValuesTest, ReadsInOrder) {
   expected.push_back("Variable HMISTATELOCKING");
   expected.insert(expected.end(), presence.begin(), presence.end());
   expected.insert(expected.end(), {"Variable STATERELOUTPASSIGN2", "Variable TOTASSIGN2", "Variable TOTUNITVOL2"});
-  EXPECT_EQ(*log, expected);
-  EXPECT_EQ(obj->get_Unit(), "|en|l");
+  EXPECT_EQ(reads, expected);
+  EXPECT_EQ(host.FindItem(name, host::kItemVariable)->AsVariable()->get_Unit(), "|en|l");
 }
 
 }  // namespace

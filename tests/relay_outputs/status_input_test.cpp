@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,11 @@ namespace {
 namespace view = testing_support::view;
 
 using platform::MakeRef;
-using platform::Ref;
 using platform::Variant;
 using refhost::ReferenceHost;
-using testing_support::EventLog;
-using testing_support::RecordingKernel;
+using testing_support::Trace;
+using testing_support::TraceVarRequest;
+using testing_support::VarAspect;
 
 Variant Int(int v) { return Variant::Integer(static_cast<std::int16_t>(v)); }
 
@@ -78,13 +77,8 @@ TEST_F(StatusInputTest, Validity) {
 
 TEST_F(StatusInputTest, NoModuleReadsOnlySlotFour) {
   host.SetValue("HWBLOCKTABLEENTRY4", Int(72));
-  EventLog log = testing_support::NewLog();
-  Ref<host::IHartKernel> kernel{std::make_shared<RecordingKernel>(host.Kernel(), log)};
-  Ref<host::IDDDataModel> model = MakeRef<frame::DDDataModel>();
-  std::string name = "STATEINPSIMVAL";
-  Ref<host::IHartVariable> obj = host.FindItem(name, host::kItemVariable)->AsVariable();
-  model->ComputeVarValidity(kernel, host.ComponentModel(), name, obj);
-  EXPECT_EQ(*log, std::vector<std::string>{"Variable HWBLOCKTABLEENTRY4"});
+  EXPECT_EQ(TraceVarRequest(host, "STATEINPSIMVAL", VarAspect::kValidity, Trace::kReads),
+            std::vector<std::string>{"Variable HWBLOCKTABLEENTRY4"});
 }
 
 TEST_F(StatusInputTest, Attributes) {
