@@ -57,8 +57,8 @@ TEST(NameTableTest, AgreesWithACompareChainForEveryNameAndItsNearMisses) {
   ExpectSameAsLinearChain(kArrayTable, kArrayNames);
 }
 
-// The hash reads only a name's ends and length, so names that differ only in the middle share a probe
-// run; the full compare must still tell them apart.
+// The hash reads only three windows of a name and its length, so names that differ elsewhere share a
+// probe run; the full compare must still tell them apart.
 template <std::size_t N>
 void ExpectMiddleChangesAreNotFound(const NameTable<N>& table, const std::array<ItemName, N>& names) {
   for (const ItemName& item : names) {
@@ -85,6 +85,21 @@ TEST(NameTableTest, NamesThatDifferOnlyInTheMiddleAreTold) {
   EXPECT_EQ(kVariableTable.Find("MAINTENANCEACQUSIITIONMODE"), 306);
   EXPECT_EQ(kVariableTable.Find("VERSIONINFOSUBINPOUTPHWREV1"), 627);
   EXPECT_EQ(kVariableTable.Find("VERSIONINFOSUBINPOUTPHWREV9"), -1);
+}
+
+// The word-wise compare sees a change of any one byte, at every length around the word size.
+TEST(NameTableTest, SameNameSeesEveryByte) {
+  const std::string base = "VERSIONINFOSUBINPOUTPHWREV1";
+  for (std::size_t n = 0; n <= base.size(); ++n) {
+    const std::string name = base.substr(0, n);
+    EXPECT_TRUE(SameName(name, std::string(name)));
+    EXPECT_FALSE(SameName(name, name + "1"));
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string changed = name;
+      changed[i] = static_cast<char>(changed[i] ^ 0x20);
+      EXPECT_FALSE(SameName(name, changed)) << "'" << name << "' at " << i;
+    }
+  }
 }
 
 // The table is built when the component is compiled and probed when it runs: both must hash a name
