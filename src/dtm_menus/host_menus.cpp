@@ -83,8 +83,8 @@ void SimulationChannel3(MenuBuilder& m) {
 // address is shown read only.
 void Connection(MenuBuilder& m) {
   m.Label("Communication|de|Kommunikation");
-  m.Resolved(UncheckedCollectionMember(m.kernel(), "DTMData", "TAG"));
-  m.Resolved(UncheckedCollectionMember(m.kernel(), "DTMData", "ADDRESSNr"), {1});
+  m.Resolved([&] { return UncheckedCollectionMember(m.kernel(), "DTMData", "TAG"); });
+  m.Resolved([&] { return UncheckedCollectionMember(m.kernel(), "DTMData", "ADDRESSNr"); }, {1});
   m.Variable("__KVX__DynAvailTime");
   m.Variable("__KVX__StaticAvailTime");
   m.Variable("__KVX__RefreshOnConnect");

@@ -31,9 +31,12 @@ bool SlotsKnown(KernelArg kernel) {
 // The digital value of dynamic variable `index`, found through the dynamic-variable table when the
 // menu is built; what cannot be found is logged under the entry's own texts and left without reference.
 void DynamicValue(MenuBuilder& m, std::int32_t index, const CheckedTexts& texts) {
-  m.Resolved(CheckedMemberOfElement(m.kernel(), m.model(), "dynamic_variables", index, "DIGITAL_VALUE", texts,
-                                    ExpectedKind::kMenuEntry),
-             {0, 1});
+  m.Resolved(
+      [&] {
+        return CheckedMemberOfElement(m.kernel(), m.model(), "dynamic_variables", index, "DIGITAL_VALUE", texts,
+                                      ExpectedKind::kMenuEntry);
+      },
+      {0, 1});
 }
 
 // Both root menus list the same entries, online menus included; only the label and the texts under

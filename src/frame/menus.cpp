@@ -150,7 +150,7 @@ void MenuBuilder::Items() { obj_->put_Items(CreateInstance<host::IHartMenuItemLi
 void MenuBuilder::Variable(std::string_view name, std::initializer_list<int> flags) {
   if (view_ == MenuView::kOffline && LeftOutOfTwin(menu_name_, name)) return;
   const bool read_only = view_ == MenuView::kOffline && ReadOnlyInTwin(menu_name_, name);
-  Append(NewReference(name, host::kItemVariable), flags, read_only);
+  Append([&] { return NewReference(name, host::kItemVariable); }, flags, read_only);
 }
 
 void MenuBuilder::Menu(std::string_view name, std::initializer_list<int> flags) {
@@ -158,24 +158,22 @@ void MenuBuilder::Menu(std::string_view name, std::initializer_list<int> flags) 
     if (!HasOfflineTwin(name)) return;  // e.g. the display test block: no offline counterpart
     std::string twin(name);
     twin += kTwinSuffix;
-    Append(NewReference(twin, host::kItemMenu), flags, false);
+    Append([&] { return NewReference(twin, host::kItemMenu); }, flags, false);
     return;
   }
-  Append(NewReference(name, host::kItemMenu), flags, false);
+  Append([&] { return NewReference(name, host::kItemMenu); }, flags, false);
 }
 
 void MenuBuilder::Method(std::string_view name, std::initializer_list<int> flags) {
   if (view_ == MenuView::kOffline && LeftOutOfTwin(menu_name_, name)) return;
-  Append(NewReference(name, host::kItemMethod), flags, false);
+  Append([&] { return NewReference(name, host::kItemMethod); }, flags, false);
 }
 
-void MenuBuilder::Resolved(const Ref<host::IHartReference>& ref, std::initializer_list<int> flags) {
-  Append(ref, flags, false);
-}
+void MenuBuilder::Resolved(const Resolver& resolve, std::initializer_list<int> flags) { Append(resolve, flags, false); }
 
-void MenuBuilder::Append(Ref<host::IHartReference> ref, std::initializer_list<int> flags, bool read_only) {
+void MenuBuilder::Append(const Resolver& reference, std::initializer_list<int> flags, bool read_only) {
   auto item = CreateInstance<host::IHartMenuItem>(host::clsid::MenuItem);
-  item->put_Reference(ref);
+  item->put_Reference(reference());
   // Flag 0 before flag 1, whatever order the entry names them in.
   bool flag0 = false;
   bool flag1 = read_only;

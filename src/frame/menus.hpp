@@ -15,6 +15,7 @@
 // others read-only (flag 1). Nothing else differs between a menu and its twin.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -45,11 +46,14 @@ class MenuBuilder {
   void Variable(std::string_view name, std::initializer_list<int> flags = {});
   void Menu(std::string_view name, std::initializer_list<int> flags = {});
   void Method(std::string_view name, std::initializer_list<int> flags = {});
-  // An entry whose reference was resolved at run time (null: an entry without reference).
-  void Resolved(const Ref<host::IHartReference>& ref, std::initializer_list<int> flags = {});
+  // An entry whose reference is resolved at run time, once its menu item exists (a null reference: an
+  // entry without reference).
+  using Resolver = std::function<Ref<host::IHartReference>()>;
+  void Resolved(const Resolver& resolve, std::initializer_list<int> flags = {});
 
  private:
-  void Append(Ref<host::IHartReference> ref, std::initializer_list<int> flags, bool read_only);
+  // Every entry: a new menu item, then its reference, its flags, and the append.
+  void Append(const Resolver& reference, std::initializer_list<int> flags, bool read_only);
 
   KernelArg kernel_;
   ModelArg model_;

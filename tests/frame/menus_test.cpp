@@ -16,6 +16,7 @@
 #include "frame/item_names.hpp"
 #include "frame/menus.hpp"
 #include "platform/com.hpp"
+#include "refhost/host_internal.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::frame {
@@ -113,7 +114,7 @@ void Flagged(MenuBuilder& m) {
   m.Variable("device_status", {1});
   m.Variable("comm_status", {1, 0});  // flag 0 still goes first
   m.Menu("HartGroup_Menu", {0, 1});
-  m.Resolved(nullptr, {0, 1});  // a run-time reference that found nothing
+  m.Resolved([] { return platform::Ref<host::IHartReference>{}; }, {0, 1});  // a run-time reference that found nothing
 }
 
 void PrintOnline(MenuBuilder& m) {
@@ -239,6 +240,34 @@ TEST_F(MenusTest, AnEntryGetsItsReferenceThenFlagZeroThenFlagOneAndIsAppended) {
                         "Reference HartGroup_Menu", "Flag 0 true", "Flag 1 true", "Add at 0, 0",
                         "Reference none", "Flag 0 true", "Flag 1 true", "Add at 0, 0",
                     }));
+}
+
+// A run-time entry's reference is resolved (its values read) once its menu item exists, as a named
+// entry's reference is made after its item.
+void NamedThenResolved(MenuBuilder& m) {
+  m.Items();
+  m.Variable("tag");
+  m.Resolved([&] {
+    Eq(m.kernel(), "HMISTATELOCKING", 2);
+    return Ref<IHartReference>{};
+  });
+}
+
+TEST_F(MenusTest, EveryEntryMakesItsItemBeforeItsReference) {
+  EventLog steps = NewLog();
+  platform::RegisterClass(clsid::MenuItem, [steps] {
+    steps->push_back("New item");
+    return Ref<platform::IUnknown>(std::make_shared<RecordingMenuItem>(steps));
+  });
+  platform::RegisterClass(clsid::Reference, [steps] {
+    steps->push_back("New reference");
+    return Ref<platform::IUnknown>(refhost::NewReference("", 0));
+  });
+  Ref<IHartKernel> recording{std::make_shared<RecordingKernel>(host.Kernel(), steps)};
+  auto obj = MenuObject("flow_root_status");
+  OnlineMenu(recording, host.ComponentModel(), obj, "flow_root_status", NamedThenResolved);
+  EXPECT_EQ(*steps, (std::vector<std::string>{"New item", "New reference", "Reference tag", "New item",
+                                              "New reference", "Variable HMISTATELOCKING", "Reference none"}));
 }
 
 TEST_F(MenusTest, EntriesWhoseConditionFailsAreLeftOutAndTheOthersKeepTheirOrder) {

@@ -282,9 +282,12 @@ TEST_F(ResolvedRefsTest, AMemberOfAnElementIsFoundWithoutTheCollectionBeingAsked
 void RootMenuContent(MenuBuilder& m) {
   m.Label("|en|Online");
   m.Menu("flow_root_hart");
-  m.Resolved(CheckedMemberOfElement(m.kernel(), m.model(), "dynamic_variables", 1, "DIGITAL_VALUE",
-                                    errors::kAt15595_32, ExpectedKind::kMenuEntry),
-             {0, 1});
+  m.Resolved(
+      [&] {
+        return CheckedMemberOfElement(m.kernel(), m.model(), "dynamic_variables", 1, "DIGITAL_VALUE",
+                                      errors::kAt15595_32, ExpectedKind::kMenuEntry);
+      },
+      {0, 1});
   m.Variable("HMILANGUAGE");
 }
 

@@ -175,7 +175,6 @@ TEST(FlagMethodLocalsTest, EachSizesOneStatusLocalBeforeItsContextOpens) {
     EXPECT_EQ(log.sizes, std::vector<std::int32_t>{3});
     EXPECT_EQ(Calls(host).front(), "BeginMethod(String \"" + std::string(method) + "\")");
   }
-  ReferenceHost restore{MakeRef<DDDataModel>()};  // puts the host's own method locals back
 }
 
 }  // namespace
