@@ -130,10 +130,12 @@ Ref<IHartItemArray> ComputeArrayAttrs_dynamic_variables(KernelArg kernel, ModelA
   array.Help(DeviceVariableHelp());
   array.Elements();
   // An element that finds no collection stays in the list, with its texts and without reference.
-  array.Add(ResolvedElement(1, DeviceVariableAssignedBy(kernel, model, "CURROUTPASSIGN1", errors::kAt2203_30),
-                            JoinTexts("PV", "VP", "PV", ".b.PV.e."), PrimaryVariableHelp()));
-  array.Add(ResolvedElement(2, CheckedElementReference(kernel, model, kTransmitterVariables, 70, errors::kAt2204_30),
-                            "|en|Tot.1", SecondaryVariableHelp()));
+  array.Add(ResolvedElement(
+      1, [&] { return DeviceVariableAssignedBy(kernel, model, "CURROUTPASSIGN1", errors::kAt2203_30); },
+      JoinTexts("PV", "VP", "PV", ".b.PV.e."), PrimaryVariableHelp()));
+  array.Add(ResolvedElement(
+      2, [&] { return CheckedElementReference(kernel, model, kTransmitterVariables, 70, errors::kAt2204_30); },
+      "|en|Tot.1", SecondaryVariableHelp()));
   return obj;
 }
 

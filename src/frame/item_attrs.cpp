@@ -33,7 +33,8 @@ Ref<IHartCollection> CollectionAttrs(Ref<IHartCollection>& obj, std::optional<st
 
 ElementSpec Element(std::int32_t index, std::string_view item, std::int32_t kind, std::string description,
                     std::string help) {
-  return ElementSpec{index, NewReference(item, kind), std::move(description), std::move(help)};
+  return ElementSpec{index, [name = std::string(item), kind] { return NewReference(name, kind); },
+                     std::move(description), std::move(help)};
 }
 
 void ArrayBuilder::Help(std::string_view text) { obj_->put_Help(std::string(text)); }
@@ -43,7 +44,7 @@ void ArrayBuilder::Elements() { obj_->put_Elements(CreateInstance<host::IHartEle
 void ArrayBuilder::Add(const ElementSpec& spec) {
   auto element = CreateInstance<host::IHartElement>(host::clsid::Element);
   element->put_Index(spec.index);
-  element->put_Reference(spec.reference);
+  element->put_Reference(spec.reference ? spec.reference() : nullptr);
   element->put_Description(spec.description);
   element->put_Help(spec.help);
   obj_->get_Elements()->Add(element, host::kAppend, 0);

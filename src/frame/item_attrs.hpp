@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -44,19 +45,23 @@ inline MemberSpec Member(std::string_view name, std::string_view item, std::stri
 Ref<IHartCollection> CollectionAttrs(Ref<IHartCollection>& obj, std::optional<std::string_view> label,
                                      std::initializer_list<MemberSpec> members);
 
+// The reference of an element, made (or resolved) once the element exists; an empty function, or one
+// that gives null: the element holds no reference.
+using ElementReference = std::function<Ref<host::IHartReference>()>;
+
 struct ElementSpec {
   std::int32_t index;
-  Ref<host::IHartReference> reference;  // null: the element holds no reference
+  ElementReference reference;
   std::string description;
   std::string help;
 };
 // An element naming an item (a variable, or a collection with kind 9).
 ElementSpec Element(std::int32_t index, std::string_view item, std::int32_t kind = host::kItemVariable,
                     std::string description = {}, std::string help = {});
-// An element whose reference was resolved at run time.
-inline ElementSpec ResolvedElement(std::int32_t index, Ref<host::IHartReference> reference,
-                                   std::string description = {}, std::string help = {}) {
-  return ElementSpec{index, std::move(reference), std::move(description), std::move(help)};
+// An element whose reference is resolved at run time, after the element is made and given its index.
+inline ElementSpec ResolvedElement(std::int32_t index, ElementReference resolve, std::string description = {},
+                                   std::string help = {}) {
+  return ElementSpec{index, std::move(resolve), std::move(description), std::move(help)};
 }
 
 // The help (when the array has one), then a new element list with the elements in order.
@@ -70,14 +75,15 @@ Ref<IHartItemArray> ArrayAttrs(Ref<IHartItemArray>& obj, std::optional<std::stri
 //   ArrayBuilder a(obj);
 //   a.Help("|en|...");
 //   a.Elements();
-//   a.Add(ResolvedElement(1, CheckedElementReference(kernel, model, "transmitter_variables", ...)));
+//   a.Add(ResolvedElement(1, [&] { return CheckedElementReference(kernel, model, "transmitter_variables", ...); }));
 class ArrayBuilder {
  public:
   explicit ArrayBuilder(const Ref<IHartItemArray>& obj) : obj_(obj) {}
   void Help(std::string_view text);
   // A new, empty element list.
   void Elements();
-  // A new element with the index, reference (none when null), description and help given, appended.
+  // A new element, its index, its reference (made or resolved now; none when null), description and
+  // help, appended.
   void Add(const ElementSpec& spec);
 
  private:

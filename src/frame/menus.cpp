@@ -173,7 +173,7 @@ void MenuBuilder::Resolved(const Resolver& resolve, std::initializer_list<int> f
 
 void MenuBuilder::Append(const Resolver& reference, std::initializer_list<int> flags, bool read_only) {
   auto item = CreateInstance<host::IHartMenuItem>(host::clsid::MenuItem);
-  item->put_Reference(reference());
+  item->put_Reference(reference ? reference() : nullptr);
   // Flag 0 before flag 1, whatever order the entry names them in.
   bool flag0 = false;
   bool flag1 = read_only;

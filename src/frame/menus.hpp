@@ -46,8 +46,8 @@ class MenuBuilder {
   void Variable(std::string_view name, std::initializer_list<int> flags = {});
   void Menu(std::string_view name, std::initializer_list<int> flags = {});
   void Method(std::string_view name, std::initializer_list<int> flags = {});
-  // An entry whose reference is resolved at run time, once its menu item exists (a null reference: an
-  // entry without reference).
+  // An entry whose reference is resolved at run time, once its menu item exists (an empty resolver, or a
+  // null reference: an entry without reference).
   using Resolver = std::function<Ref<host::IHartReference>()>;
   void Resolved(const Resolver& resolve, std::initializer_list<int> flags = {});
 

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/conditions.hpp"
 #include "frame/entry_classes.hpp"
 #include "frame/resolved_refs.hpp"
+#include "platform/com.hpp"
 #include "platform/error.hpp"
 #include "refhost/reference_host.hpp"
 
@@ -84,6 +86,45 @@ TEST_F(ItemAttrsTest, AnArrayAppendsItsElementsNamedOrResolved) {
   EXPECT_EQ(elements->get_Item(2)->get_Description(), "|en|none");
 }
 
+// An element that notes each setting made on it, and its making, in one log with the values read.
+class NotedElement : public host::IHartElement {
+ public:
+  explicit NotedElement(std::shared_ptr<std::vector<std::string>> log) : log_(std::move(log)) {
+    log_->push_back("New element");
+  }
+  void put_Index(std::int32_t index) override { log_->push_back("Index " + std::to_string(index)); }
+  std::int32_t get_Index() override { return 0; }
+  void put_Reference(Ref<host::IHartReference> ref) override {
+    log_->push_back("Reference " + (ref ? ref->get_Name() : std::string("none")));
+  }
+  Ref<host::IHartReference> get_Reference() override { return nullptr; }
+  void put_Description(const std::string&) override { log_->push_back("Description"); }
+  std::string get_Description() override { return {}; }
+  void put_Help(const std::string&) override { log_->push_back("Help"); }
+  std::string get_Help() override { return {}; }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> log_;
+};
+
+// Each element is made and given its index before its reference is made or resolved.
+TEST_F(ItemAttrsTest, AnElementIsMadeBeforeItsReference) {
+  auto log = std::make_shared<std::vector<std::string>>();
+  platform::RegisterClass(host::clsid::Element,
+                          [log] { return Ref<platform::IUnknown>(std::make_shared<NotedElement>(log)); });
+  auto obj = host.FindItem("dynamic_variables", host::kItemItemArray)->AsItemArray();
+  ArrayBuilder array(obj);
+  array.Elements();
+  array.Add(Element(0, "OFFVALUE"));
+  array.Add(ResolvedElement(1, [&] {
+    log->push_back(Eq(host.Kernel(), "HMISTATELOCKING", 2) ? "read, 2" : "read, not 2");
+    return Ref<host::IHartReference>{};
+  }));
+  EXPECT_EQ(*log, (std::vector<std::string>{"New element", "Index 0", "Reference OFFVALUE", "Description", "Help",
+                                           "New element", "Index 1", "read, not 2", "Reference none", "Description",
+                                           "Help"}));
+}
+
 // An element resolved at run time is made where it stands: a resolution that fails leaves the array with
 // its help, its new list and the elements before it, as far as the request got.
 TEST_F(ItemAttrsTest, AnArrayBuiltStepByStepIsFilledAsFarAsTheRequestGot) {
@@ -94,8 +135,11 @@ TEST_F(ItemAttrsTest, AnArrayBuiltStepByStepIsFilledAsFarAsTheRequestGot) {
   array.Elements();
   array.Add(Element(0, "OFFVALUE"));
   // The kernel knows no item array of that name: its error ends the request here.
-  EXPECT_THROW(array.Add(ResolvedElement(1, CheckedElementReference(host.Kernel(), host.ComponentModel(),
-                                                                     "NO_SUCH_ARRAY", 1, "never logged"))),
+  EXPECT_THROW(array.Add(ResolvedElement(1,
+                                          [&] {
+                                            return CheckedElementReference(host.Kernel(), host.ComponentModel(),
+                                                                           "NO_SUCH_ARRAY", 1, "never logged");
+                                          })),
                platform::HostError);
   EXPECT_EQ(obj->get_Help(), "|en|Dynamic variables");
   auto elements = obj->get_Elements();

@@ -114,7 +114,7 @@ void Flagged(MenuBuilder& m) {
   m.Variable("device_status", {1});
   m.Variable("comm_status", {1, 0});  // flag 0 still goes first
   m.Menu("HartGroup_Menu", {0, 1});
-  m.Resolved([] { return platform::Ref<host::IHartReference>{}; }, {0, 1});  // a run-time reference that found nothing
+  m.Resolved([] { return Ref<IHartReference>{}; }, {0, 1});  // a run-time reference that found nothing
 }
 
 void PrintOnline(MenuBuilder& m) {
