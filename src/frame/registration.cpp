@@ -1,5 +1,6 @@
 #include "frame/registration.hpp"
 
+#include "frame/conditions.hpp"
 #include "frame/item_names.hpp"
 
 namespace tarvelo::frame {
@@ -9,12 +10,6 @@ using host::IHartReference;
 using platform::CreateInstance;
 using platform::Guid;
 using platform::Ref;
-
-Ref<IHartReference> NewReference(std::string_view name, std::int32_t kind) {
-  auto ref = CreateInstance<IHartReference>(host::clsid::Reference);
-  ref->Init(std::string(name), kind);
-  return ref;
-}
 
 // Registers one item of the host class `Item`. `list`, when given, receives the item's reference
 // before the item has it, as the host expects of commands and relations.
