@@ -59,11 +59,13 @@ Ref<IHartItemArray> ArrayAttrs(Ref<IHartItemArray>& obj, std::optional<std::stri
   return obj;
 }
 
-std::optional<std::string_view> SelectUnit(KernelArg kernel, std::string_view variable,
-                                           std::initializer_list<UnitCase> cases) {
-  const platform::Variant value = ValueOf(kernel, variable);
-  for (const UnitCase& c : cases) {
-    if (platform::Equal(value, platform::Variant::Long(c.code))) return c.text;
+std::optional<MatchedUnit> MatchUnitCode(KernelArg kernel, std::string_view unit_variable,
+                                         std::span<const UnitCode> codes, std::string_view arbitrary_variable) {
+  const platform::Variant value = ValueOf(kernel, unit_variable);
+  for (const UnitCode& c : codes) {
+    if (!platform::Equal(value, platform::Variant::Long(c.code))) continue;
+    if (c.customer_defined) return MatchedUnit{ArbitraryUnitText(kernel, arbitrary_variable), true};
+    return MatchedUnit{std::string(c.text), false};
   }
   return std::nullopt;
 }

@@ -92,15 +92,25 @@ class ArrayBuilder {
 
 // ---- Unit text selection ----
 
-// One case of a unit selection: a unit code and its text.
-struct UnitCase {
+// One code of a unit table: its fixed unit text, or, for the customer-defined code, the current text of
+// the table's arbitrary-unit variable.
+struct UnitCode {
   std::int32_t code;
-  std::string_view text;
+  std::string_view text;  // unused for the customer-defined code
+  bool customer_defined;
+};
+constexpr UnitCode Fixed(std::int32_t code, std::string_view text) { return UnitCode{code, text, false}; }
+constexpr UnitCode Custom(std::int32_t code) { return UnitCode{code, {}, true}; }
+
+struct MatchedUnit {
+  std::string text;
+  bool customer_defined;
 };
 
-// Reads `variable` once and gives the text of the first case equal to its value, or nullopt.
-std::optional<std::string_view> SelectUnit(KernelArg kernel, std::string_view variable,
-                                           std::initializer_list<UnitCase> cases);
+// Reads `unit_variable` once and gives the unit of the first code equal to its value (compared as the
+// host holds it), or nullopt. Only a customer-defined code reads `arbitrary_variable`.
+std::optional<MatchedUnit> MatchUnitCode(KernelArg kernel, std::string_view unit_variable,
+                                         std::span<const UnitCode> codes, std::string_view arbitrary_variable = {});
 
 // The current value of an arbitrary-unit variable (a customer-defined unit text), read through the
 // variable's item view, as text.

@@ -13,16 +13,9 @@ namespace tarvelo::measurement {
 
 namespace {
 
-// One code of a unit table: a fixed text, or a customer-defined code whose text is whatever the user
-// entered in the table's arbitrary-unit variable.
-struct UnitCode {
-  std::int16_t code;
-  std::string_view text;  // unused for a customer-defined code
-  bool customer_defined;
-};
-
-constexpr UnitCode Fixed(std::int16_t code, std::string_view text) { return UnitCode{code, text, false}; }
-constexpr UnitCode Custom(std::int16_t code) { return UnitCode{code, {}, true}; }
+using frame::Custom;
+using frame::Fixed;
+using frame::UnitCode;
 
 struct UnitTableRows {
   std::string_view unit_variable;
@@ -281,14 +274,9 @@ std::string_view UnitVariableOf(UnitTable table) { return Rows(table).unit_varia
 
 std::optional<std::string> MatchUnitText(KernelArg kernel, UnitTable table) {
   const UnitTableRows& rows = Rows(table);
-  // One read of the unit variable; the cases are compared with that one value.
-  const platform::Variant value = frame::ValueOf(kernel, rows.unit_variable);
-  for (const UnitCode& c : rows.codes) {
-    if (!platform::Equal(value, platform::Variant::Integer(c.code))) continue;
-    if (c.customer_defined) return frame::ArbitraryUnitText(kernel, rows.arbitrary_variable);
-    return std::string(c.text);
-  }
-  return std::nullopt;
+  auto unit = frame::MatchUnitCode(kernel, rows.unit_variable, rows.codes, rows.arbitrary_variable);
+  if (!unit) return std::nullopt;
+  return std::move(unit->text);
 }
 
 std::string UnitTextOf(KernelArg kernel, UnitTable table) { return MatchUnitText(kernel, table).value_or(""); }

@@ -56,53 +56,48 @@ Ref<IHartVariable> Assignment(KernelArg kernel, ModelArg model, Ref<IHartVariabl
 // code, the customer's own unit text as it stands.
 struct PerPulseUnits {
   std::string_view unit_variable;
-  std::span<const UnitCase> texts;
-  std::int32_t customer_code;
-  std::string_view customer_text_variable;
+  std::span<const UnitCode> codes;
+  std::string_view arbitrary_variable;
 };
 
-constexpr UnitCase kMassTexts[] = {{0, "|en|g/P"},  {1, "|en|kg/P"},         {2, "|en|t/P"},
-                                   {3, "|en|oz (US)/P"}, {4, "|en|lb/P"}, {5, "|en|ton/P"}};
-constexpr PerPulseUnits kMassPerPulse{"SYSUNITMASS", kMassTexts, 6, "SYSUNITARBITRARYMASS"};
+constexpr UnitCode kMassTexts[] = {Fixed(0, "|en|g/P"),  Fixed(1, "|en|kg/P"),  Fixed(2, "|en|t/P"),
+                                   Fixed(3, "|en|oz (US)/P"), Fixed(4, "|en|lb/P"), Fixed(5, "|en|ton/P"),
+                                   Custom(6)};
+constexpr PerPulseUnits kMassPerPulse{"SYSUNITMASS", kMassTexts, "SYSUNITARBITRARYMASS"};
 
 // Code 10 is written without the blank of the unit variable's own text.
-constexpr UnitCase kVolumeTexts[] = {{0, "|en|cm³/P"},
-                                     {1, "|en|dm³/P"},
-                                     {2, "|en|m³/P"},
-                                     {3, "|en|ml/P"},
-                                     {4, "|en|l/P"},
-                                     {5, "|en|hl/P"},
-                                     {6, "|en|Ml MEGA/P"},
-                                     {7, "|en|cc/P"},
-                                     {8, "|en|af/P"},
-                                     {9, "|en|ft³/P"},
-                                     {10, "|en|ozf/P"},
-                                     {11, "|en|US gal/P"},
-                                     {12, "|en|US Mgal/P"},
-                                     {13, "|en|US bbl NORM.FL./P"},
-                                     {14, "|en|US bbl BEER/P"},
-                                     {15, "|en|US bbl PETROCH./P"},
-                                     {16, "|en|US bbl TANK/P"},
-                                     {17, "|en|imp.gal/P"},
-                                     {18, "|en|imp.Mgal/P"},
-                                     {19, "|en|imp.bbl BEER/P"},
-                                     {20, "|en|imp.bbl PETROCH./P"}};
-constexpr PerPulseUnits kVolumePerPulse{"SYSUNITVOL", kVolumeTexts, 21, "SYSUNITARBITRARYVOL"};
+constexpr UnitCode kVolumeTexts[] = {Fixed(0, "|en|cm³/P"),
+                                     Fixed(1, "|en|dm³/P"),
+                                     Fixed(2, "|en|m³/P"),
+                                     Fixed(3, "|en|ml/P"),
+                                     Fixed(4, "|en|l/P"),
+                                     Fixed(5, "|en|hl/P"),
+                                     Fixed(6, "|en|Ml MEGA/P"),
+                                     Fixed(7, "|en|cc/P"),
+                                     Fixed(8, "|en|af/P"),
+                                     Fixed(9, "|en|ft³/P"),
+                                     Fixed(10, "|en|ozf/P"),
+                                     Fixed(11, "|en|US gal/P"),
+                                     Fixed(12, "|en|US Mgal/P"),
+                                     Fixed(13, "|en|US bbl NORM.FL./P"),
+                                     Fixed(14, "|en|US bbl BEER/P"),
+                                     Fixed(15, "|en|US bbl PETROCH./P"),
+                                     Fixed(16, "|en|US bbl TANK/P"),
+                                     Fixed(17, "|en|imp.gal/P"),
+                                     Fixed(18, "|en|imp.Mgal/P"),
+                                     Fixed(19, "|en|imp.bbl BEER/P"),
+                                     Fixed(20, "|en|imp.bbl PETROCH./P"),
+                                     Custom(21)};
+constexpr PerPulseUnits kVolumePerPulse{"SYSUNITVOL", kVolumeTexts, "SYSUNITARBITRARYVOL"};
 
-// No customer-defined corrected volume unit exists; -1 is no code of it.
-constexpr UnitCase kCorrectedVolumeTexts[] = {{0, "|en|Nl/P"}, {1, "|en|Nm³/P"}, {2, "|en|Sm³/P"}, {3, "|en|Scf/P"}};
-constexpr PerPulseUnits kCorrectedVolumePerPulse{"SYSUNITSTDVOL", kCorrectedVolumeTexts, -1, {}};
+// No customer-defined corrected volume unit exists.
+constexpr UnitCode kCorrectedVolumeTexts[] = {Fixed(0, "|en|Nl/P"), Fixed(1, "|en|Nm³/P"), Fixed(2, "|en|Sm³/P"),
+                                              Fixed(3, "|en|Scf/P")};
+constexpr PerPulseUnits kCorrectedVolumePerPulse{"SYSUNITSTDVOL", kCorrectedVolumeTexts, {}};
 
 void SetPerPulseUnit(KernelArg kernel, const Ref<IHartVariable>& obj, const PerPulseUnits& units) {
-  const platform::Variant code = ValueOf(kernel, units.unit_variable);
-  for (const UnitCase& c : units.texts) {
-    if (platform::Equal(code, platform::Variant::Long(c.code))) {
-      SetUnit(obj, c.text);
-      return;
-    }
-  }
-  if (!units.customer_text_variable.empty() && platform::Equal(code, platform::Variant::Long(units.customer_code))) {
-    SetUnit(obj, ArbitraryUnitText(kernel, units.customer_text_variable));
+  if (auto unit = MatchUnitCode(kernel, units.unit_variable, units.codes, units.arbitrary_variable)) {
+    SetUnit(obj, unit->text);
   }
 }
 

@@ -12,14 +12,9 @@ namespace tarvelo::totalizers_supervision {
 
 namespace {
 
-struct UnitCode {
-  std::int16_t code;
-  std::string_view text;  // unused for a customer-defined code
-  bool customer_defined;
-};
-
-constexpr UnitCode Fixed(std::int16_t code, std::string_view text) { return UnitCode{code, text, false}; }
-constexpr UnitCode Custom(std::int16_t code) { return UnitCode{code, {}, true}; }
+using frame::Custom;
+using frame::Fixed;
+using frame::UnitCode;
 
 constexpr UnitCode kMassCodes[] = {
     Fixed(0, "|en|g"),  Fixed(1, "|en|kg"),  Fixed(2, "|en|t"), Fixed(3, "|en|oz (US)"),
@@ -84,14 +79,7 @@ std::string TotalizerUnitVariable(TotalizedQuantity quantity, int n) {
 
 std::optional<TotalizerUnitText> TotalizerUnitOf(KernelArg kernel, TotalizedQuantity quantity, int n) {
   const Table& table = TableOf(quantity);
-  // One read of the unit variable; every code is compared with that one value.
-  const platform::Variant value = frame::ValueOf(kernel, TotalizerUnitVariable(quantity, n));
-  for (const UnitCode& c : table.codes) {
-    if (!platform::Equal(value, platform::Variant::Integer(c.code))) continue;
-    if (c.customer_defined) return TotalizerUnitText{frame::ArbitraryUnitText(kernel, table.arbitrary_variable), true};
-    return TotalizerUnitText{std::string(c.text), false};
-  }
-  return std::nullopt;
+  return frame::MatchUnitCode(kernel, TotalizerUnitVariable(quantity, n), table.codes, table.arbitrary_variable);
 }
 
 }  // namespace tarvelo::totalizers_supervision

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/item_attrs.hpp"
 #include "frame/procedures.hpp"
 
 namespace tarvelo::totalizers_supervision {
@@ -19,10 +20,7 @@ std::string TotalizerItem(const char* prefix, int n);
 std::string TotalizerUnitVariable(TotalizedQuantity quantity, int n);
 
 // A unit text as a value carries it: a fixed text, or the user's customer-defined unit name.
-struct TotalizerUnitText {
-  std::string text;
-  bool customer_defined = false;
-};
+using TotalizerUnitText = frame::MatchedUnit;
 
 // Reads totalizer n's unit variable for `quantity` once and gives the unit text of its code; a
 // customer-defined code reads the matching arbitrary-unit variable at that moment. nullopt for a code

@@ -157,10 +157,10 @@ TEST_F(ItemAttrsTest, AnArrayBuiltStepByStepIsFilledAsFarAsTheRequestGot) {
   EXPECT_FALSE(obj->get_Elements()->get_Item(0)->get_Reference());
 }
 
-TEST_F(ItemAttrsTest, UnitSelectionTakesTheFirstEqualCase) {
+TEST_F(ItemAttrsTest, AUnitTableTakesTheFirstEqualCode) {
   struct Case {
     Variant value;
-    std::optional<std::string_view> expected;
+    std::optional<std::string> expected;
   };
   const Case cases[] = {
       {Variant::Integer(6), "|en|kg/h"},      {Variant::Long(7), "|en|kg/min"},
@@ -168,12 +168,30 @@ TEST_F(ItemAttrsTest, UnitSelectionTakesTheFirstEqualCase) {
       {Variant::Integer(99), std::nullopt},   {Variant::String("6"), "|en|kg/h"},
       {Variant::String("kg"), std::nullopt},
   };
+  constexpr UnitCode kCodes[] = {Fixed(6, "|en|kg/h"), Fixed(7, "|en|kg/min"),
+                                 Fixed(6, "|en|never: an earlier code is equal")};
   for (const Case& c : cases) {
     host.SetValue("SYSUNITMASSFLOW", c.value);
-    EXPECT_EQ(SelectUnit(host.Kernel(), "SYSUNITMASSFLOW",
-                         {{6, "|en|kg/h"}, {7, "|en|kg/min"}, {6, "|en|never: an earlier case is equal"}}),
-              c.expected);
+    const auto unit = MatchUnitCode(host.Kernel(), "SYSUNITMASSFLOW", kCodes);
+    EXPECT_EQ(unit ? std::optional<std::string>(unit->text) : std::nullopt, c.expected);
+    if (unit) {
+      EXPECT_FALSE(unit->customer_defined);
+    }
   }
+}
+
+// The customer-defined code gives the user's own unit text as it stands, and only that code reads it.
+TEST_F(ItemAttrsTest, TheCustomerDefinedCodeGivesTheArbitraryUnitText) {
+  constexpr UnitCode kCodes[] = {Fixed(0, "|en|g"), Custom(6)};
+  host.SetValue("SYSUNITARBITRARYMASS", Variant::String("barrel"));
+  host.SetValue("SYSUNITMASS", Variant::Integer(6));
+  const auto unit = MatchUnitCode(host.Kernel(), "SYSUNITMASS", kCodes, "SYSUNITARBITRARYMASS");
+  ASSERT_TRUE(unit);
+  EXPECT_EQ(unit->text, "barrel");
+  EXPECT_TRUE(unit->customer_defined);
+  host.SetValue("SYSUNITMASS", Variant::Integer(0));
+  // No arbitrary-unit variable is named: a fixed code never needs one.
+  EXPECT_EQ(MatchUnitCode(host.Kernel(), "SYSUNITMASS", kCodes)->text, "|en|g");
 }
 
 TEST_F(ItemAttrsTest, AnArbitraryUnitIsTheVariablesCurrentText) {
