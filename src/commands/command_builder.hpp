@@ -62,7 +62,7 @@ class DataItems {
   // A layout in wire order, its last item added first.
   void Prepend(std::span<const LayoutItem> layout);
   // A variable found at run time through an item array or a collection; null when nothing was found
-  // (the item then has an empty reference). Mask 0, no flag.
+  // (the item is then given the empty reference). Mask 0, no flag.
   void PrependResolved(Ref<IHartReference> ref);
 
  private:

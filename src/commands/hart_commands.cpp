@@ -1,5 +1,7 @@
 #include "commands/hart_commands.hpp"
 
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "commands/command_builder.hpp"
@@ -66,120 +68,97 @@ Ref<IHartReference> PrimaryVariableMember(KernelArg kernel, ModelArg model, std:
                                        frame::ExpectedKind::kVariable);
 }
 
+// The shape every command here shares: number, operation, its one transaction (number 0) with request and
+// reply, then the response codes. The request and the reply are layout tables or functions that fill the
+// list themselves (see AddTransaction).
+template <class Request, class Reply>
+Ref<IHartCommand> OneTransactionCommand(Ref<IHartCommand>& obj, std::int32_t number, std::int32_t operation,
+                                        Request&& request, Reply&& reply_after_status,
+                                        std::initializer_list<ResponseCode> codes) {
+  obj->put_Number(number);
+  obj->put_Operation(operation);
+  AddTransaction(obj, 0, request, reply_after_status);
+  SetResponseCodes(obj, codes);
+  return obj;
+}
+
 }  // namespace
 
 Ref<IHartCommand> ComputeCmdAttrs_read_unique_identifier(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(0);
-  obj->put_Operation(kOperationRead);
-  AddTransaction(obj, 0, kNoItems, kIdentity);
-  SetResponseCodes(obj, {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 0, kOperationRead, kNoItems, kIdentity,
+                               {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_read_pv_current_and_percent_range(KernelArg kernel, ModelArg model,
                                                                     Ref<IHartCommand>& obj) {
   namespace errors = frame::evaluation_errors;
-  obj->put_Number(2);
-  obj->put_Operation(kOperationRead);
-  AddTransaction(obj, 0, kNoItems, [&](DataItems& reply) {
-    // The percent of range stands last on the wire, so it is found and added first.
-    reply.PrependResolved(PrimaryVariableMember(kernel, model, "PERCENT_RANGE", errors::kUnivPercentRange));
-    reply.PrependResolved(PrimaryVariableMember(kernel, model, "ANALOG_VALUE", errors::kUnivAnalogValue));
-  });
-  SetResponseCodes(obj, {kNoSpecificError, kFieldDeviceSpecificError, kUpdateFail, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(
+      obj, 2, kOperationRead, kNoItems,
+      [&](DataItems& reply) {
+        // The percent of range stands last on the wire, so it is found and added first.
+        reply.PrependResolved(PrimaryVariableMember(kernel, model, "PERCENT_RANGE", errors::kUnivPercentRange));
+        reply.PrependResolved(PrimaryVariableMember(kernel, model, "ANALOG_VALUE", errors::kUnivAnalogValue));
+      },
+      {kNoSpecificError, kFieldDeviceSpecificError, kUpdateFail, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_write_polling_address(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(6);
-  obj->put_Operation(kOperationWrite);
-  AddTransaction(obj, 0, kPollingAddress, kPollingAddress);
-  SetResponseCodes(obj, {kNoSpecificError, kInvalidSelection, kTooFewDataBytes, kFieldDeviceSpecificError,
-                         kWriteProtectMode, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 6, kOperationWrite, kPollingAddress, kPollingAddress,
+                               {kNoSpecificError, kInvalidSelection, kTooFewDataBytes, kFieldDeviceSpecificError,
+                                kWriteProtectMode, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_read_unique_identifier_with_tag(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(11);
-  obj->put_Operation(kOperationCommand);
-  AddTransaction(obj, 0, kTag, kIdentity);
-  SetResponseCodes(obj, {kNoSpecificError, kTooFewDataBytes, kFieldDeviceSpecificError, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 11, kOperationCommand, kTag, kIdentity,
+                               {kNoSpecificError, kTooFewDataBytes, kFieldDeviceSpecificError, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_read_message(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(12);
-  obj->put_Operation(kOperationRead);
-  AddTransaction(obj, 0, kNoItems, kMessage);
-  SetResponseCodes(obj, {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 12, kOperationRead, kNoItems, kMessage,
+                               {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_read_tag_descriptor_date(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(13);
-  obj->put_Operation(kOperationRead);
-  AddTransaction(obj, 0, kNoItems, kTagDescriptorDate);
-  SetResponseCodes(obj, {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 13, kOperationRead, kNoItems, kTagDescriptorDate,
+                               {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_read_pv_output_info(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(15);
-  obj->put_Operation(kOperationRead);
-  AddTransaction(obj, 0, kNoItems, kOutputInformation);
-  SetResponseCodes(obj, {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 15, kOperationRead, kNoItems, kOutputInformation,
+                               {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_read_final_assembly_number(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(16);
-  obj->put_Operation(kOperationRead);
-  AddTransaction(obj, 0, kNoItems, kFinalAssemblyNumber);
-  SetResponseCodes(obj, {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 16, kOperationRead, kNoItems, kFinalAssemblyNumber,
+                               {kNoSpecificError, kFieldDeviceSpecificError, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_write_message(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(17);
-  obj->put_Operation(kOperationWrite);
-  AddTransaction(obj, 0, kMessage, kMessage);
-  SetResponseCodes(
-      obj, {kNoSpecificError, kTooFewDataBytes, kFieldDeviceSpecificError, kWriteProtectMode, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(
+      obj, 17, kOperationWrite, kMessage, kMessage,
+      {kNoSpecificError, kTooFewDataBytes, kFieldDeviceSpecificError, kWriteProtectMode, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_write_tag_descriptor_date(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(18);
-  obj->put_Operation(kOperationWrite);
-  AddTransaction(obj, 0, kTagDescriptorDate, kTagDescriptorDate);
-  SetResponseCodes(
-      obj, {kNoSpecificError, kTooFewDataBytes, kFieldDeviceSpecificError, kWriteProtectMode, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(
+      obj, 18, kOperationWrite, kTagDescriptorDate, kTagDescriptorDate,
+      {kNoSpecificError, kTooFewDataBytes, kFieldDeviceSpecificError, kWriteProtectMode, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_write_final_assembly_number(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(19);
-  obj->put_Operation(kOperationWrite);
-  AddTransaction(obj, 0, kFinalAssemblyNumber, kFinalAssemblyNumber);
-  SetResponseCodes(
-      obj, {kNoSpecificError, kTooFewDataBytes, kFieldDeviceSpecificError, kWriteProtectMode, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(
+      obj, 19, kOperationWrite, kFinalAssemblyNumber, kFinalAssemblyNumber,
+      {kNoSpecificError, kTooFewDataBytes, kFieldDeviceSpecificError, kWriteProtectMode, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_reset_configuration_change_flag(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(38);
-  obj->put_Operation(kOperationCommand);
-  AddTransaction(obj, 0, kNoItems, kNoItems);
-  SetResponseCodes(obj, {kNoSpecificError, kFieldDeviceSpecificError, kWriteProtectMode, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 38, kOperationCommand, kNoItems, kNoItems,
+                               {kNoSpecificError, kFieldDeviceSpecificError, kWriteProtectMode, kAccessRestricted});
 }
 
 Ref<IHartCommand> ComputeCmdAttrs_read_additional_transmitter_status(KernelArg, ModelArg, Ref<IHartCommand>& obj) {
-  obj->put_Number(48);
-  obj->put_Operation(kOperationRead);
-  AddTransaction(obj, 0, kNoItems, kAdditionalStatus);
-  SetResponseCodes(obj, {kNoSpecificError, kFieldDeviceSpecificError, kUpdateInProgress, kAccessRestricted});
-  return obj;
+  return OneTransactionCommand(obj, 48, kOperationRead, kNoItems, kAdditionalStatus,
+                               {kNoSpecificError, kFieldDeviceSpecificError, kUpdateInProgress, kAccessRestricted});
 }
 
 }  // namespace tarvelo::commands

@@ -277,9 +277,17 @@ TEST_F(Command2Test, RepliesWithTheCurrentAndThePercentOfRangeOfThePrimaryVariab
 
 TEST_F(Command2Test, WithoutThePrimaryVariableBothValuesAreLoggedTwiceAndLeftWithoutReference) {
   model->arrays["dynamic_variables"] = [](const Ref<IHartItemArray>& array) { array->put_Elements(Elements({})); };
+  EventLog objects = NewLog();
+  testing::RecordCommandObjects(objects);
   auto command = Compute();
   EXPECT_EQ(Transactions(command),
             (std::vector<TransactionView>{{0, {}, {"response_code", "device_status", "none", "none"}}}));
+  // Each of the two is still built and added, with the empty reference.
+  const Lines steps = *objects;
+  ASSERT_GE(steps.size(), 15u);
+  EXPECT_EQ(Lines(steps.begin() + 7, steps.begin() + 15),
+            (Lines{"Kind 1", "Reference none", "Mask 0", "Add none at 1, 0", "Kind 1", "Reference none", "Mask 0",
+                   "Add none at 1, 0"}));
   EXPECT_EQ(host.ErrorLog(), (Lines{std::string(kPercentRangeNothing), std::string(kPercentRangeNothing),
                                     std::string(kAnalogValueNothing), std::string(kAnalogValueNothing)}));
   EXPECT_EQ(Codes(command), (CodeList{{0, 0}, {6, 6}, {8, 2}, {16, 4}}));

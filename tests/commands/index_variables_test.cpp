@@ -117,6 +117,25 @@ TEST_F(IndexVariablesTest, ASecondRequestGivesAFreshListOfTheSameLength) {
   EXPECT_EQ(obj->get_Type()->get_ValidIndices()->get_Count(), 212);
 }
 
+// An array that holds no elements, or no element list at all, offers no index: the list is new and empty.
+TEST(IndexVariablesEmptyArrayTest, AnArrayWithoutElementsGivesAnEmptyValidIndexList) {
+  auto model = std::make_shared<testing_support::ModelDouble>();
+  model->arrays["arrVarParams1SubIdx5"] = [](const Ref<host::IHartItemArray>& array) {
+    array->put_Elements(testing_support::Elements({}));
+  };
+  model->arrays["arrVarParams1SubIdx6"] = [](const Ref<host::IHartItemArray>&) {};  // no list set
+  ReferenceHost host{model};
+  host.InitAll();
+  for (const char* name : {"varIdx15", "varIdx16"}) {
+    SCOPED_TRACE(name);
+    auto obj = host.ComputeVarAttrs(name);
+    auto type = obj->get_Type();
+    EXPECT_EQ(type->get_TypeCode(), host::kTypeIndex);
+    ASSERT_TRUE(type->get_ValidIndices());
+    EXPECT_EQ(type->get_ValidIndices()->get_Count(), 0);
+  }
+}
+
 TEST_F(IndexVariablesTest, TheSubindexIsANewOneByteSignedIntegerWithoutRange) {
   auto before = Registered("varSubIdx")->get_Type();
   auto obj = host.ComputeVarAttrs("varSubIdx");

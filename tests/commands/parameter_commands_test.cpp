@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -242,6 +244,31 @@ TEST(ParameterCommandsTest, ATransactionIsBuiltStepByStepEachListFromItsLastWire
   EXPECT_EQ(steps, expected_steps);
   // And the transaction holds both lists in wire order.
   EXPECT_EQ(Transactions(command), (std::vector<TransactionView>{Write(0, "varIdx11", 1, "SYSUNITARBITRARYMASS")}));
+}
+
+// A parameter that the array has no element for is still built step by step: kind, the empty reference,
+// mask, and added at the front of its list.
+TEST(ParameterCommandsTest, AnUnresolvedParameterIsGivenTheEmptyReference) {
+  ReferenceHost host(MakeRef<frame::DDDataModel>());
+  host.InitAll();
+  host.SetValue("varIdx11", Variant::Integer(1));
+  EventLog log = NewLog();
+  testing::RecordCommandObjects(log);
+
+  auto command = host.ComputeCmdAttrs("write_member_of_array");
+  const Lines steps = *log;
+  // The four steps that follow `marker`: the request's and the reply's parameter are each the first
+  // item added to their list.
+  auto after = [&steps](const std::string& marker) {
+    auto at = std::find(steps.begin(), steps.end(), marker);
+    if (std::distance(at, steps.end()) < 5) return Lines{};
+    return Lines(at + 1, at + 5);
+  };
+  const Lines unresolved = {"Kind 1", "Reference none", "Mask 0", "Add none at 1, 0"};
+  EXPECT_EQ(after("Request read"), unresolved);
+  EXPECT_EQ(after("Reply read"), unresolved);
+  EXPECT_EQ(Transactions(command), (std::vector<TransactionView>{Write(0, "varIdx11", 1, "none")}));
+  EXPECT_EQ(host.ErrorLog(), (Lines{Text(719), Text(728)}));
 }
 
 // ---- With the device's parameter map ----
