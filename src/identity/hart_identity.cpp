@@ -4,6 +4,7 @@
 #include "frame/menus.hpp"
 #include "frame/methods.hpp"
 #include "frame/variable_attrs.hpp"
+#include "identity/universal_steps.hpp"
 
 namespace tarvelo::identity {
 
@@ -15,34 +16,34 @@ using namespace frame;  // the attribute vocabulary
 // ---- Identity returned by commands 0 and 11: read only ----
 
 Ref<IHartVariable> ComputeVarAttrs_manufacturer_id(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Manufacturer Identification Code- References a specific manufacturer, which is usually a "
-                         "company name, that is responsible for the manufacture of this Field Device.",
-                         "Code d'identification du fabricant- Désigne un fabricant précis, en général un nom de "
-                         "société, responsable de la fabrication de cet instrument de terrain.",
-                         "Herstelleridentifikationscode- Verweist auf einen bestimmten Hersteller, üblicherweise "
-                         "einen Firmennamen, der für die Herstellung dieses Feldgeräts verantwortlich ist.",
-                         "me-ka- sikibetu ko-do- kono fi-rudodebaisu no seizou ni sekininn o motu tokutei no me-ka- "
-                         "(tuuzyou wa kaisyamei) o simesimasu."));
-  SetLabel(obj, JoinTexts("Manufacturer", "Fabricant", "Hersteller", "me-ka-"));
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {7});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Manufacturer Identification Code- References a specific manufacturer, which is usually a "
+                "company name, that is responsible for the manufacture of this Field Device.",
+                "Code d'identification du fabricant- Désigne un fabricant précis, en général un nom de "
+                "société, responsable de la fabrication de cet instrument de terrain.",
+                "Herstelleridentifikationscode- Verweist auf einen bestimmten Hersteller, üblicherweise "
+                "einen Firmennamen, der für die Herstellung dieses Feldgeräts verantwortlich ist.",
+                "me-ka- sikibetu ko-do- kono fi-rudodebaisu no seizou ni sekininn o motu tokutei no me-ka- "
+                "(tuuzyou wa kaisyamei) o simesimasu."),
+      JoinTexts("Manufacturer", "Fabricant", "Hersteller", "me-ka-"), 7);
   // The maker's own entry, held here as a constant rather than taken from the HART manufacturer list.
   EnumeratedType(obj, 1, {Entry(17, JoinTexts("Vorsteg", "", "", ".b.Vorsteg.e."))});
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_device_type(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Model- References the type of Field Device, usually an advertised model number, that is "
-                         "unique to a single manufacturer.",
-                         "Type d'instrument- Désigne le type de l'instrument de terrain, en général une référence "
-                         "de modèle publiée, propre à un seul fabricant.",
-                         "Gerätetyp- Verweist auf den Typ des Feldgeräts, üblicherweise eine veröffentlichte "
-                         "Modellnummer, die bei einem Hersteller nur einmal vorkommt.",
-                         "moderu- fi-rudodebaisu no taipu (tuuzyou wa koukai sareta moderu banngou) o simesimasu. "
-                         "hitotu no me-ka- no naka de yuiitu desu."));
-  SetLabel(obj, JoinTexts("Model", "Type d'instrument", "Gerätetyp", "moderu"));
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {7});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Model- References the type of Field Device, usually an advertised model number, that is "
+                "unique to a single manufacturer.",
+                "Type d'instrument- Désigne le type de l'instrument de terrain, en général une référence "
+                "de modèle publiée, propre à un seul fabricant.",
+                "Gerätetyp- Verweist auf den Typ des Feldgeräts, üblicherweise eine veröffentlichte "
+                "Modellnummer, die bei einem Hersteller nur einmal vorkommt.",
+                "moderu- fi-rudodebaisu no taipu (tuuzyou wa koukai sareta moderu banngou) o simesimasu. "
+                "hitotu no me-ka- no naka de yuiitu desu."),
+      JoinTexts("Model", "Type d'instrument", "Gerätetyp", "moderu"), 7);
   EnumeratedType(obj, 1, {Entry(81, "|en|TARVELO47")});
   // Every read of the device type marks the device online.
   PostReadActions(obj, {"set__KVX__DTM_is_online"});
@@ -50,99 +51,99 @@ Ref<IHartVariable> ComputeVarAttrs_device_type(KernelArg kernel, ModelArg model,
 }
 
 Ref<IHartVariable> ComputeVarAttrs_device_id(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Field Device Identification- Uniquely identifies the Field Device when combined with the "
-                         "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified "
-                         "by the Host user.",
-                         "Identification de l'instrument- Identifie de façon unique l'instrument de terrain, "
-                         "associée à l'identification du fabricant et au type d'instrument. C'est pourquoi "
-                         "l'utilisateur du système hôte ne peut pas modifier cette variable.",
-                         "Gerätebezeichnung- Kennzeichnet das Feldgerät eindeutig in Verbindung mit der "
-                         "Herstelleridentifikation und dem Gerätetyp. Deshalb kann der Benutzer des Hostsystems "
-                         "diese Variable nicht ändern.",
-                         "debaisu .b.ID.e.- me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudodebaisu o "
-                         "yuiitu ni sikibetu simasu. sitagatte, hosuto no yu-za- wa kono hennsuu o hennkou "
-                         "dekimasenn."));
-  SetLabel(obj, JoinTexts("Dev id", "Id instrument", "Gerätebezeichnung", "debaisu .b.ID.e."));
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {7});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Field Device Identification- Uniquely identifies the Field Device when combined with the "
+                "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified "
+                "by the Host user.",
+                "Identification de l'instrument- Identifie de façon unique l'instrument de terrain, "
+                "associée à l'identification du fabricant et au type d'instrument. C'est pourquoi "
+                "l'utilisateur du système hôte ne peut pas modifier cette variable.",
+                "Gerätebezeichnung- Kennzeichnet das Feldgerät eindeutig in Verbindung mit der "
+                "Herstelleridentifikation und dem Gerätetyp. Deshalb kann der Benutzer des Hostsystems "
+                "diese Variable nicht ändern.",
+                "debaisu .b.ID.e.- me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudodebaisu o "
+                "yuiitu ni sikibetu simasu. sitagatte, hosuto no yu-za- wa kono hennsuu o hennkou "
+                "dekimasenn."),
+      JoinTexts("Dev id", "Id instrument", "Gerätebezeichnung", "debaisu .b.ID.e."), 7);
   UnsignedType(obj, {.size = 3});
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_request_preambles(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Number of Request Preambles- Number of Preambles required from the Host request by the "
-                         "Field Device.",
-                         "Nombre de préambules requis- Nombre de préambules que l'instrument de terrain exige dans "
-                         "la requête du système hôte.",
-                         "Anzahl benötigter Einleitungszeichen- Anzahl der Einleitungszeichen (Präambeln), die das "
-                         "Feldgerät in der Anfrage des Hostsystems benötigt.",
-                         "puriannburusuu- fi-rudodebaisu ga hosuto no youkyuu ni hituyou to suru puriannburu no "
-                         "kazu desu."));
-  SetLabel(obj, JoinTexts("Num req preams", "Nbr préamb requis", "Anz.ben.Einleit.", "puriannburusuu"));
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {7});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Number of Request Preambles- Number of Preambles required from the Host request by the "
+                "Field Device.",
+                "Nombre de préambules requis- Nombre de préambules que l'instrument de terrain exige dans "
+                "la requête du système hôte.",
+                "Anzahl benötigter Einleitungszeichen- Anzahl der Einleitungszeichen (Präambeln), die das "
+                "Feldgerät in der Anfrage des Hostsystems benötigt.",
+                "puriannburusuu- fi-rudodebaisu ga hosuto no youkyuu ni hituyou to suru puriannburu no "
+                "kazu desu."),
+      JoinTexts("Num req preams", "Nbr préamb requis", "Anz.ben.Einleit.", "puriannburusuu"), 7);
   UnsignedType(obj, {.size = 1, .range = {.min = 2, .max = 20}});
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_universal_revision(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Universal Revision- Revision of the Universal Device Description, that the Field Device "
-                         "conforms to.",
-                         "Indice universel- Indice de révision de la description d'appareil universelle à laquelle "
-                         "l'instrument de terrain est conforme.",
-                         "Universal Revision- Revisionsstand der universellen Gerätebeschreibung, der das "
-                         "Feldgerät entspricht.",
-                         "yuniba-saru rebizyonn- fi-rudodebaisu ga zyunnkyo suru yuniba-saru debaisu "
-                         "disukuriptusyonn no rebizyonn desu."));
-  SetLabel(obj, JoinTexts("Universal rev", "Indice universel", "Universal Rev.", "yuniba-saru rebizyonn"));
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {7});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Universal Revision- Revision of the Universal Device Description, that the Field Device "
+                "conforms to.",
+                "Indice universel- Indice de révision de la description d'appareil universelle à laquelle "
+                "l'instrument de terrain est conforme.",
+                "Universal Revision- Revisionsstand der universellen Gerätebeschreibung, der das "
+                "Feldgerät entspricht.",
+                "yuniba-saru rebizyonn- fi-rudodebaisu ga zyunnkyo suru yuniba-saru debaisu "
+                "disukuriptusyonn no rebizyonn desu."),
+      JoinTexts("Universal rev", "Indice universel", "Universal Rev.", "yuniba-saru rebizyonn"), 7);
   UnsignedType(obj, {.size = 1, .range = {.max = 253}});
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_transmitter_revision(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Field Device Revision- Revision of the Field Device Specific Device Description, that the "
-                         "Field Device conforms to.",
-                         "Indice instrument- Indice de révision de la description d'appareil spécifique à "
-                         "l'instrument de terrain, à laquelle l'instrument de terrain est conforme.",
-                         "Feldgeräte Revision- Revisionsstand der gerätespezifischen Gerätebeschreibung, der das "
-                         "Feldgerät entspricht.",
-                         "fwi-rudodebaisu rebizyonn- fi-rudodebaisu ga zyunnkyo suru debaisu koyuu no debaisu "
-                         "disukuriptusyonn no rebizyonn desu."));
-  SetLabel(obj, JoinTexts("Fld dev rev", "Indice instrument", "Feldgeräte Rev.", "fwi-rudodebaisu rebizyonn"));
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {7});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Field Device Revision- Revision of the Field Device Specific Device Description, that the "
+                "Field Device conforms to.",
+                "Indice instrument- Indice de révision de la description d'appareil spécifique à "
+                "l'instrument de terrain, à laquelle l'instrument de terrain est conforme.",
+                "Feldgeräte Revision- Revisionsstand der gerätespezifischen Gerätebeschreibung, der das "
+                "Feldgerät entspricht.",
+                "fwi-rudodebaisu rebizyonn- fi-rudodebaisu ga zyunnkyo suru debaisu koyuu no debaisu "
+                "disukuriptusyonn no rebizyonn desu."),
+      JoinTexts("Fld dev rev", "Indice instrument", "Feldgeräte Rev.", "fwi-rudodebaisu rebizyonn"), 7);
   UnsignedType(obj, {.size = 1, .range = {.min = 3, .max = 5}});
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_software_revision(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Field Device Software Revision- This revision corresponds to the software or firmware, "
-                         "that is embedded in the Field Device.",
-                         "Indice logiciel de l'instrument- Cet indice correspond au logiciel ou au micrologiciel "
-                         "intégré dans l'instrument de terrain.",
-                         "Software Revision des Feldgeräts- Dieser Revisionsstand entspricht der Software oder "
-                         "Firmware, die im Feldgerät eingebettet ist.",
-                         "fi-rudodebaisu sohutowhea rebizyonn- kono rebizyonn wa fi-rudodebaisu ni kumikomareta "
-                         "sohutowhea mataha fa-muwhea ni taiou simasu."));
-  SetLabel(obj, JoinTexts("Software rev", "Indice logiciel", "Software Rev.", "sohutowhea rebizyonn"));
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {8});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Field Device Software Revision- This revision corresponds to the software or firmware, "
+                "that is embedded in the Field Device.",
+                "Indice logiciel de l'instrument- Cet indice correspond au logiciel ou au micrologiciel "
+                "intégré dans l'instrument de terrain.",
+                "Software Revision des Feldgeräts- Dieser Revisionsstand entspricht der Software oder "
+                "Firmware, die im Feldgerät eingebettet ist.",
+                "fi-rudodebaisu sohutowhea rebizyonn- kono rebizyonn wa fi-rudodebaisu ni kumikomareta "
+                "sohutowhea mataha fa-muwhea ni taiou simasu."),
+      JoinTexts("Software rev", "Indice logiciel", "Software Rev.", "sohutowhea rebizyonn"), 8);
   UnsignedType(obj, {.size = 1, .range = {.max = 253}});
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_hardware_revision(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Hardware Revision- Revision that corresponds to the electronics hardware of the Field "
-                         "Device.",
-                         "Indice matériel- Indice de révision correspondant au matériel électronique de "
-                         "l'instrument de terrain.",
-                         "Hardware Revision- Revisionsstand der Elektronik-Hardware des Feldgeräts.",
-                         "ha-dowhea rebizyonn- fi-rudodebaisu no dennsi ha-dowhea ni taiou suru rebizyonn desu."));
-  SetLabel(obj, JoinTexts("Hardware rev", "Indice matériel", "Hardware Rev.", "ha-dowhea rebizyonn"));
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {8});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Hardware Revision- Revision that corresponds to the electronics hardware of the Field "
+                "Device.",
+                "Indice matériel- Indice de révision correspondant au matériel électronique de "
+                "l'instrument de terrain.",
+                "Hardware Revision- Revisionsstand der Elektronik-Hardware des Feldgeräts.",
+                "ha-dowhea rebizyonn- fi-rudodebaisu no dennsi ha-dowhea ni taiou suru rebizyonn desu."),
+      JoinTexts("Hardware rev", "Indice matériel", "Hardware Rev.", "ha-dowhea rebizyonn"), 8);
   UnsignedType(obj, {.size = 1});
   return obj;
 }

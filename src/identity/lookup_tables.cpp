@@ -6,6 +6,7 @@
 #include "frame/enumerations.hpp"
 #include "frame/methods.hpp"
 #include "frame/variable_attrs.hpp"
+#include "identity/universal_steps.hpp"
 #include "platform/com.hpp"
 
 namespace tarvelo::identity {
@@ -273,73 +274,70 @@ Ref<IHartVariable> ComputeVarAttrs_write_protect_code(KernelArg kernel, ModelArg
 
 Ref<IHartVariable> ComputeVarAttrs_private_label_distributor(KernelArg kernel, ModelArg model,
                                                              Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Private Label Distributor- References the company that is responsible for the "
-                         "distribution of this Field Device to customers.",
-                         "Distributeur- Désigne la société responsable de la distribution de cet instrument "
-                         "auprès des clients.",
-                         "Vertreiber- Bezeichnet die Firma, die für den Vertrieb dieses Feldgerätes an die "
-                         "Kunden verantwortlich ist.",
-                         "dhisutoribyu-ta- - kono fwi-rudodebaisuwo kokyakuni hannbaisuru kaisyawo simesimasu."));
-  SetLabel(obj, "Distributor|fr|Distributeur|de|Vertreiber|kt|dhisutoribyu-ta-");
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {8});
+  ReadOnlyUniversalHead(
+      kernel, model, obj,
+      JoinTexts("Private Label Distributor- References the company that is responsible for the "
+                "distribution of this Field Device to customers.",
+                "Distributeur- Désigne la société responsable de la distribution de cet instrument "
+                "auprès des clients.",
+                "Vertreiber- Bezeichnet die Firma, die für den Vertrieb dieses Feldgerätes an die "
+                "Kunden verantwortlich ist.",
+                "dhisutoribyu-ta- - kono fwi-rudodebaisuwo kokyakuni hannbaisuru kaisyawo simesimasu."),
+      "Distributor|fr|Distributeur|de|Vertreiber|kt|dhisutoribyu-ta-", 8);
   EnumeratedByReference(kernel, obj, 253, "company_identification_code", kDistributorCodes);
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_physical_signaling_code(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Physical Signaling Code- The Physical Signaling Code describes the type of Physical "
-                         "Layer that has been implemented in the hardware that is responsible for the HART "
-                         "Communication port.",
-                         "Code signal physique- Le code signal physique décrit le type de couche physique mis "
-                         "en oeuvre dans le matériel chargé du port de communication HART.",
-                         "Code phys. Signal- Der Code des physikalischen Signals beschreibt die Art der "
-                         "physikalischen Schicht, die in der für die HART Kommunikation zuständigen Hardware "
-                         "realisiert ist.",
-                         "fwizikaru sigunaru ko-do - .b.HART.e. tuusinnpo-towo tanntousuru ha-dowheani "
-                         "zissousareta buturisouno syuruiwo simesimasu."));
-  SetLabel(obj, "Physicl signl code|fr|Code signal phys|de|Code phys.Sign.|kt|fwizikaru sigunaru ko-do");
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {8});
+  ReadOnlyUniversalHead(kernel, model, obj,
+                        JoinTexts("Physical Signaling Code- The Physical Signaling Code describes the type of Physical "
+                                  "Layer that has been implemented in the hardware that is responsible for the HART "
+                                  "Communication port.",
+                                  "Code signal physique- Le code signal physique décrit le type de couche physique mis "
+                                  "en oeuvre dans le matériel chargé du port de communication HART.",
+                                  "Code phys. Signal- Der Code des physikalischen Signals beschreibt die Art der "
+                                  "physikalischen Schicht, die in der für die HART Kommunikation zuständigen Hardware "
+                                  "realisiert ist.",
+                                  "fwizikaru sigunaru ko-do - .b.HART.e. tuusinnpo-towo tanntousuru ha-dowheani "
+                                  "zissousareta buturisouno syuruiwo simesimasu."),
+                        "Physicl signl code|fr|Code signal phys|de|Code phys.Sign.|kt|fwizikaru sigunaru ko-do", 8);
   EnumeratedByReference(kernel, obj, 2, "physical_signaling_codes", kSignalingCodes);
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_device_flags(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Field Device Flags- Describes special features of the Field Device that affect the "
-                         "Data Link Layer.",
-                         "Fanions d'instrument- Décrivent des particularités de l'instrument touchant à la "
-                         "couche liaison de données.",
-                         "Gerätekennzeichen- beschreibt spezielle Bauart des Feldgerätes, die die "
-                         "Datenübertrag.schicht betrifft.",
-                         ""));
-  SetLabel(obj, "Dev flags|fr|Fanions instrument|de|Gerätekennzeichen|kt|debaisu sirusi");
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {7});
+  ReadOnlyUniversalHead(kernel, model, obj,
+                        JoinTexts("Field Device Flags- Describes special features of the Field Device that affect the "
+                                  "Data Link Layer.",
+                                  "Fanions d'instrument- Décrivent des particularités de l'instrument touchant à la "
+                                  "couche liaison de données.",
+                                  "Gerätekennzeichen- beschreibt spezielle Bauart des Feldgerätes, die die "
+                                  "Datenübertrag.schicht betrifft.",
+                                  ""),
+                        "Dev flags|fr|Fanions instrument|de|Gerätekennzeichen|kt|debaisu sirusi", 7);
   BitEnumeratedByReference(kernel, obj, 4, "flag_assignment", kDeviceFlagBits);
   return obj;
 }
 
 Ref<IHartVariable> ComputeVarAttrs_write_protect(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
-  SetHelp(obj, JoinTexts("Write Protect Mode- Indicates whether variables can be written to the Field Device, "
-                         "or whether commands that cause actions, to be performed in the Field Device, can or "
-                         "cannot occur. Depending on the Field Device, this is a mode that is controllable by "
-                         "the user, either via the Field Device hardware or the HART Protocol.",
-                         "Mode protection en écriture- Indique si des variables peuvent être écrites dans "
-                         "l'instrument, ou si des commandes provoquant des actions dans l'instrument peuvent "
-                         "ou non être exécutées. Selon l'instrument, ce mode peut être commandé par "
-                         "l'utilisateur, soit par le matériel de l'instrument, soit par le protocole HART.",
-                         "Schreibschutz- Zeigt an, ob Variablen in das Feldgerät geschrieben werden können "
-                         "oder ob Befehle, die Aktionen im Feldgerät auslösen, ausgeführt werden können oder "
-                         "nicht. Je nach Feldgerät kann der Anwender diesen Modus über die Hardware des "
-                         "Feldgerätes oder über das HART Protokoll steuern.",
-                         "kakikomikinnsi mo-do - hennsuuwo fwi-rudodebaisuni kakikomerukadouka, mataha "
-                         "fwi-rudodebaisude dousawo okonau komanndoga zikkoudekirukadoukawo simesimasu. "
-                         "fwi-rudodebaisuniyoltute, kono mo-doha fwi-rudodebaisuno ha-dowhea mataha "
-                         ".b.HART.e. purotokoruwo tuuzite yu-zaga seigyodekimasu."));
-  SetLabel(obj, "Write protect|fr|Protect en écrit|de|Schreibgeschützt|kt|kakikomikinnsi");
-  ReadOnlyHandling(kernel, model, obj);
-  SetClasses(kernel, model, obj, {8});
+  ReadOnlyUniversalHead(kernel, model, obj,
+                        JoinTexts("Write Protect Mode- Indicates whether variables can be written to the Field Device, "
+                                  "or whether commands that cause actions, to be performed in the Field Device, can or "
+                                  "cannot occur. Depending on the Field Device, this is a mode that is controllable by "
+                                  "the user, either via the Field Device hardware or the HART Protocol.",
+                                  "Mode protection en écriture- Indique si des variables peuvent être écrites dans "
+                                  "l'instrument, ou si des commandes provoquant des actions dans l'instrument peuvent "
+                                  "ou non être exécutées. Selon l'instrument, ce mode peut être commandé par "
+                                  "l'utilisateur, soit par le matériel de l'instrument, soit par le protocole HART.",
+                                  "Schreibschutz- Zeigt an, ob Variablen in das Feldgerät geschrieben werden können "
+                                  "oder ob Befehle, die Aktionen im Feldgerät auslösen, ausgeführt werden können oder "
+                                  "nicht. Je nach Feldgerät kann der Anwender diesen Modus über die Hardware des "
+                                  "Feldgerätes oder über das HART Protokoll steuern.",
+                                  "kakikomikinnsi mo-do - hennsuuwo fwi-rudodebaisuni kakikomerukadouka, mataha "
+                                  "fwi-rudodebaisude dousawo okonau komanndoga zikkoudekirukadoukawo simesimasu. "
+                                  "fwi-rudodebaisuniyoltute, kono mo-doha fwi-rudodebaisuno ha-dowhea mataha "
+                                  ".b.HART.e. purotokoruwo tuuzite yu-zaga seigyodekimasu."),
+                        "Write protect|fr|Protect en écrit|de|Schreibgeschützt|kt|kakikomikinnsi", 8);
   EnumeratedByReference(kernel, obj, 253, "write_protect_code", kWriteProtectCodes);
   return obj;
 }
