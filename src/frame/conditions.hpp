@@ -33,11 +33,13 @@ Ref<IHartVariable> LiveVariable(KernelArg kernel, std::string_view name);
 // The current value of variable `name`.
 Variant ValueOf(KernelArg kernel, std::string_view name);
 
-// A condition constant: a 16-bit integer, or a double where the description has one.
+// A condition constant: a 16-bit integer, or a double where the description has one. A whole number
+// that does not fit 16 bits keeps its value as a 32-bit integer rather than wrapping around.
 struct Constant {
   Variant value;
   Constant(std::int16_t v) : value(Variant::Integer(v)) {}  // NOLINT(google-explicit-constructor)
-  Constant(int v) : value(Variant::Integer(static_cast<std::int16_t>(v))) {}  // NOLINT
+  Constant(int v)  // NOLINT(google-explicit-constructor)
+      : value(v >= INT16_MIN && v <= INT16_MAX ? Variant::Integer(static_cast<std::int16_t>(v)) : Variant::Long(v)) {}
   Constant(double v) : value(Variant::Double(v)) {}  // NOLINT(google-explicit-constructor)
 };
 

@@ -132,9 +132,9 @@ void IndexType(KernelArg kernel, const Ref<IHartVariable>& obj, std::string_view
   type->put_Size(2);
   auto array = kernel->ItemArray(NewReference(array_name, host::kItemItemArray))->get_Item()->AsItemArray();
   type->put_IndexedArray(array);
-  type->put_ValidIndices(CreateInstance<host::IHartValueList>(host::clsid::ValueList));
-  auto elements = type->get_IndexedArray()->get_Elements();
-  auto valid = type->get_ValidIndices();
+  auto valid = CreateInstance<host::IHartValueList>(host::clsid::ValueList);
+  type->put_ValidIndices(valid);
+  auto elements = array->get_Elements();
   if (!elements) return;  // an array the host holds no elements for offers no index
   for (std::int32_t i = 0; i < elements->get_Count(); ++i) {
     valid->Add(Variant::Integer(platform::SaturateToInt16(elements->get_Item(i)->get_Index())));

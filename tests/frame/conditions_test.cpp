@@ -137,6 +137,10 @@ TEST_F(ConditionsTest, ComparisonsFollowTheVariantRules) {
       {"Integer -1 < 0", Variant::Integer(-1), kLt, 0, true},
       {"Integer 2 is not < 2", Variant::Integer(2), kLt, 2, false},
       {"non-numeric string is not <", Variant::String("abc"), kLt, 5, false},
+      // A whole number beyond 16 bits is compared as itself, not wrapped into 16 bits.
+      {"Long 65536 equals 65536", Variant::Long(65536), kEq, 65536, true},
+      {"0 is not 65536", Variant::Integer(0), kEq, 65536, false},
+      {"Long 40000 <= 65535", Variant::Long(40000), kLe, 65535, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

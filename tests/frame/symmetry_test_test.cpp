@@ -132,6 +132,13 @@ TEST_F(RunSymmetryTestTest, ValuesAreComparedInSinglePrecision) {
   EXPECT_EQ(Run(kWithPresence, -1e-30, 5), 0);  // still below zero in single precision
 }
 
+// A value beyond the single-precision range keeps its side of zero.
+TEST_F(RunSymmetryTestTest, ValuesBeyondSinglePrecisionKeepTheirSide) {
+  EXPECT_EQ(Run(kWithPresence, -1e300, 5), 0);
+  EXPECT_EQ(Run(kWithPresence, 1e300, 5), 1);
+  EXPECT_EQ(Run(kWithPresence, -1e300, -1e39), 1);
+}
+
 // A method local that notes its sizes and when it was made, counted in host calls so far.
 struct LocalLog {
   const ReferenceHost* host = nullptr;

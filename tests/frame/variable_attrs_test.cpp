@@ -518,6 +518,32 @@ TEST_F(VariableAttrsTest, AnIndexTypeListsTheValidIndicesInTheOrderTheHostYields
   EXPECT_EQ(type->get_ValidIndices()->get_Count(), 3);
 }
 
+// A type description that only takes the index data, as a host whose properties are write-only would:
+// the step must read the elements from the array it resolved and fill the list it made.
+class WriteOnlyIndexType : public RecordingVarType {
+ public:
+  using RecordingVarType::RecordingVarType;
+  void put_IndexedArray(Ref<IHartItemArray> array) override { given_array = array; }
+  Ref<IHartItemArray> get_IndexedArray() override { return nullptr; }
+  void put_ValidIndices(Ref<host::IHartValueList> list) override { given_indices = list; }
+  Ref<host::IHartValueList> get_ValidIndices() override { return nullptr; }
+  Ref<IHartItemArray> given_array;
+  Ref<host::IHartValueList> given_indices;
+};
+
+TEST_F(VariableAttrsTest, AnIndexTypeReadsTheElementsOfTheArrayItResolvedNotBackFromTheType) {
+  model->arrays["arrVarParams1SubIdx2"] = [](const Ref<IHartItemArray>& array) {
+    array->put_Elements(Elements({{4, Reference("HWBLOCKTABLEENTRY2", 0)}, {2, Reference("HWBLOCKTABLEENTRY3", 0)}}));
+  };
+  auto type = std::make_shared<WriteOnlyIndexType>(log);
+  auto obj = NewVariable();
+  obj->put_Type(Ref<IHartVarType>(type));
+  IndexType(kernel, obj, "arrVarParams1SubIdx2");
+  EXPECT_TRUE(type->given_array == host.FindItem("arrVarParams1SubIdx2", host::kItemItemArray)->AsItemArray());
+  ASSERT_NE(type->given_indices, nullptr);
+  EXPECT_EQ(Described(type->given_indices), (std::vector<std::string>{"Integer 4", "Integer 2"}));
+}
+
 TEST_F(VariableAttrsTest, AnIndexIntoAnArrayWithoutElementsHasAnEmptyListOfValidIndices) {
   model->arrays["arrVarParams1SubIdx3"] = [](const Ref<IHartItemArray>& array) { array->put_Elements(Elements({})); };
   auto obj = NewVariable();
