@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/identity_constants.hpp"
+#include "frame/name_table.hpp"
 #include "platform/com.hpp"
 #include "platform/error.hpp"
 #include "refhost/reference_host.hpp"
@@ -53,6 +54,14 @@ TEST(KernelInformationTest, StdMenuEntryNamesTheMenuOfEachStandardNumber) {
   };
   KernelInformation info;
   for (const Case& c : cases) EXPECT_EQ(info.get_StdMenuEntry(c.menu_id), c.menu) << "MenuId " << c.menu_id;
+
+  // Every standard menu but number 6 is a registered menu of the DTM subsystem; number 6 names none.
+  for (std::int32_t menu_id : {1, 2, 3, 4, 5, 11, 12}) {
+    const int position = kMenuTable.Find(info.get_StdMenuEntry(menu_id));
+    ASSERT_GE(position, 0) << "MenuId " << menu_id;
+    EXPECT_EQ(kMenuNames[static_cast<std::size_t>(position)].subsystem, 13) << "MenuId " << menu_id;
+  }
+  EXPECT_LT(kMenuTable.Find(info.get_StdMenuEntry(6)), 0);
 }
 
 TEST(KernelInformationTest, IdentityTextsAreTheDevicesConstants) {
