@@ -44,7 +44,8 @@ void ArrayBuilder::Elements() { obj_->put_Elements(CreateInstance<host::IHartEle
 void ArrayBuilder::Add(const ElementSpec& spec) {
   auto element = CreateInstance<host::IHartElement>(host::clsid::Element);
   element->put_Index(spec.index);
-  element->put_Reference(spec.reference ? spec.reference() : nullptr);
+  // An element whose reference resolves to nothing is left without one: no reference is set at all.
+  if (auto reference = spec.reference ? spec.reference() : nullptr) element->put_Reference(reference);
   element->put_Description(spec.description);
   element->put_Help(spec.help);
   obj_->get_Elements()->Add(element, host::kAppend, 0);

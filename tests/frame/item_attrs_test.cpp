@@ -121,8 +121,7 @@ TEST_F(ItemAttrsTest, AnElementIsMadeBeforeItsReference) {
     return Ref<host::IHartReference>{};
   }));
   EXPECT_EQ(*log, (std::vector<std::string>{"New element", "Index 0", "Reference OFFVALUE", "Description", "Help",
-                                           "New element", "Index 1", "read, not 2", "Reference none", "Description",
-                                           "Help"}));
+                                           "New element", "Index 1", "read, not 2", "Description", "Help"}));
 }
 
 // An element resolved at run time is made where it stands: a resolution that fails leaves the array with
