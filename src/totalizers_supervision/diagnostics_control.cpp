@@ -54,7 +54,7 @@ Ref<IHartVariable> ComputeVarAttrs_MAINTENANCEACQUSITIONPERIODE(KernelArg kernel
   ValidWith(kernel, obj, PeriodicalAcquisition);
   DeviceParameter(kernel, model, obj, "|en|ACQUISI.PERIODE|de|ACQUISI.PERIODE|fr|ACQUISI.PERIODE|it|ACQUIS.PERIODIC");
   SetUnit(obj, "|en|s");
-  FloatType(obj, {.format = "7.6f", .range = {.min = 1, .max = 1000000}});
+  FloatType(obj, {.format = "7.6f", .range = {.min = 1, .max = 1000000.0}});
   return obj;
 }
 

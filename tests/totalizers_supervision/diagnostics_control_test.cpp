@@ -149,7 +149,7 @@ TEST_F(DiagnosticsControlTest, ThePeriodIsSecondsFromOneToAMillion) {
   EXPECT_EQ(obj->get_Label(), "|en|ACQUISI.PERIODE|de|ACQUISI.PERIODE|fr|ACQUISI.PERIODE|it|ACQUIS.PERIODIC");
   EXPECT_EQ(obj->get_Unit(), "|en|s");
   EXPECT_EQ(view::Actions(obj->get_PostEditActions()), std::vector<std::string>{});
-  EXPECT_EQ(view::FloatShape(obj), "code 0, 7.6f/7.6f, Integer 1 .. Long 1000000, scaling Integer 1, numeric 0");
+  EXPECT_EQ(view::FloatShape(obj), "code 0, 7.6f/7.6f, Integer 1 .. Double 1e+06, scaling Integer 1, numeric 0");
 }
 
 TEST_F(DiagnosticsControlTest, ChangingTheReferenceConditionReReadsAllTwelveReferenceValues) {
