@@ -26,9 +26,11 @@ Ref<IHartVariable> StartItem(KernelArg kernel, ModelArg model, Ref<IHartVariable
 }
 
 // A density set value: the density of the fluid in the pipe as the user knows it, in the density unit.
+// Unlike the other settings, a set value takes its unit before its post-edit notice.
 Ref<IHartVariable> DensitySetValue(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj, std::string_view label) {
-  NotifiedSetting(kernel, model, obj, label);
+  ProcessSetting(kernel, model, obj, label);
   SelectUnitText(kernel, obj, UnitTable::kDensity);
+  PostEditActions(obj, {"give_update_notice"});
   FloatType(obj, {.format = "5.4f", .range = FullFloatRange()});
   return obj;
 }

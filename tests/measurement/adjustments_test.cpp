@@ -153,6 +153,23 @@ TEST_F(AdjustmentsTest, SetValuesAreUnboundedFloatsInTheDensityUnit) {
   }
 }
 
+// A set value is filled as: validity, class, label, handling, unit (cleared, then chosen), its post-edit
+// notice, and last its type; the unit comes before the action list.
+TEST_F(AdjustmentsTest, SetValuesTakeTheirUnitBeforeTheirNotice) {
+  host.SetValue("PROCPARADENSITYADJMODE", Int(2));
+  host.SetValue("SYSUNITDENSITY", Int(0));
+  for (const std::string name : {"PROCPARADENSITYSETVAL", "PROCPARADENSITYSETVAL2"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> steps;
+    for (const std::string& event : testing_support::TraceVarRequest(host, name)) {
+      if (event == "Label" || event == "Unit" || event == "PostEditActions" || event == "put Type") {
+        steps.push_back(event);
+      }
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"Label", "Unit", "Unit", "PostEditActions", "put Type"}));
+  }
+}
+
 TEST_F(AdjustmentsTest, ModeDecidesWhichDensityItemsExist) {
   // Both set values lie in the window around the measured density.
   host.SetValue("MEASVARDENSITY", Variant::Double(1000));
