@@ -27,11 +27,11 @@ struct FamilyProcedures {
     return kValidity(kernel, obj, kTable[I]);
   }
 
-  template <std::size_t... I>
-  static constexpr std::array<frame::VariableProcedures, sizeof...(I)> Rows(std::index_sequence<I...>) {
-    return {frame::VariableProcedures{kTable[I].name, Attrs<I>, Validity<I>}...};
+  template <std::size_t I>
+  static constexpr frame::VariableProcedures Row() {
+    return {kTable[I].name, Attrs<I>, Validity<I>};
   }
-  static constexpr auto kRows = Rows(std::make_index_sequence<std::size(kTable)>{});
+  static constexpr auto kRows = frame::FamilyRows<FamilyProcedures, std::size(kTable)>();
 };
 
 }  // namespace tarvelo::display

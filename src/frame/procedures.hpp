@@ -10,9 +10,12 @@
 // requests come back unchanged, as for a name that no item carries.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/hart.hpp"
 
@@ -67,6 +70,17 @@ using CommandProcedure = ItemProcedure<CmdAttrsProc>;
 using RelationProcedure = ItemProcedure<RefreshSpecifierProc>;
 using CollectionProcedure = ItemProcedure<CollectionAttrsProc>;
 using ArrayProcedure = ItemProcedure<ArrayAttrsProc>;
+
+// The table rows of a family of `N` variables whose procedures are instances of one template: the
+// family type's `Row<I>()` gives the row of its I-th member.
+template <class Family, std::size_t... I>
+constexpr std::array<VariableProcedures, sizeof...(I)> FamilyRowsOf(std::index_sequence<I...>) {
+  return {Family::template Row<I>()...};
+}
+template <class Family, std::size_t N>
+constexpr std::array<VariableProcedures, N> FamilyRows() {
+  return FamilyRowsOf<Family>(std::make_index_sequence<N>{});
+}
 
 // The procedures one subsystem offers, kind by kind, in any order. Each name must be registered with
 // that kind and may stand in one table only; both are checked when the component is compiled.

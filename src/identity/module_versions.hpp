@@ -71,25 +71,19 @@ Ref<IHartVariable> ComputeVarValidity_ModuleVersion(KernelArg kernel, ModelArg m
   return ModuleVersionValidity(kernel, model, obj, G, Q);
 }
 
-namespace module_versions_detail {
-
-template <std::size_t I>
-constexpr frame::VariableProcedures Row() {
-  constexpr auto group = static_cast<ModuleGroup>(I / kVersionQuantities);
-  constexpr auto quantity = static_cast<VersionQuantity>(I % kVersionQuantities);
-  return {kModuleVersionNames[I / kVersionQuantities][I % kVersionQuantities],
-          ComputeVarAttrs_ModuleVersion<group, quantity>, ComputeVarValidity_ModuleVersion<group, quantity>};
-}
-
-template <std::size_t... I>
-constexpr std::array<frame::VariableProcedures, sizeof...(I)> Rows(std::index_sequence<I...>) {
-  return {Row<I>()...};
-}
-
-}  // namespace module_versions_detail
+// Member I of the family: module group I / quantities, version quantity I % quantities.
+struct ModuleVersionFamily {
+  template <std::size_t I>
+  static constexpr frame::VariableProcedures Row() {
+    constexpr auto group = static_cast<ModuleGroup>(I / kVersionQuantities);
+    constexpr auto quantity = static_cast<VersionQuantity>(I % kVersionQuantities);
+    return {kModuleVersionNames[I / kVersionQuantities][I % kVersionQuantities],
+            ComputeVarAttrs_ModuleVersion<group, quantity>, ComputeVarValidity_ModuleVersion<group, quantity>};
+  }
+};
 
 inline constexpr auto kModuleVersionVariables =
-    module_versions_detail::Rows(std::make_index_sequence<kModuleGroups * kVersionQuantities>{});
+    frame::FamilyRows<ModuleVersionFamily, kModuleGroups * kVersionQuantities>();
 
 inline constexpr frame::SubsystemItems kModuleVersionItems{.variables = kModuleVersionVariables};
 

@@ -60,25 +60,19 @@ Ref<IHartVariable> ComputeVarValidity_DiagnosticValue(KernelArg kernel, ModelArg
   return DiagnosticValueValidity(kernel, obj, K);
 }
 
-namespace diagnostics_values_detail {
-
-template <std::size_t I>
-constexpr frame::VariableProcedures Row() {
-  constexpr auto quantity = static_cast<DiagnosticQuantity>(I / kDiagnosticKinds);
-  constexpr auto kind = static_cast<DiagnosticKind>(I % kDiagnosticKinds);
-  return {kDiagnosticValueNames[I / kDiagnosticKinds][I % kDiagnosticKinds],
-          ComputeVarAttrs_DiagnosticValue<quantity, kind>, ComputeVarValidity_DiagnosticValue<quantity, kind>};
-}
-
-template <std::size_t... I>
-constexpr std::array<frame::VariableProcedures, sizeof...(I)> Rows(std::index_sequence<I...>) {
-  return {Row<I>()...};
-}
-
-}  // namespace diagnostics_values_detail
+// Member I of the family: quantity I / kinds, value kind I % kinds.
+struct DiagnosticValueFamily {
+  template <std::size_t I>
+  static constexpr frame::VariableProcedures Row() {
+    constexpr auto quantity = static_cast<DiagnosticQuantity>(I / kDiagnosticKinds);
+    constexpr auto kind = static_cast<DiagnosticKind>(I % kDiagnosticKinds);
+    return {kDiagnosticValueNames[I / kDiagnosticKinds][I % kDiagnosticKinds],
+            ComputeVarAttrs_DiagnosticValue<quantity, kind>, ComputeVarValidity_DiagnosticValue<quantity, kind>};
+  }
+};
 
 inline constexpr auto kDiagnosticValueVariables =
-    diagnostics_values_detail::Rows(std::make_index_sequence<kDiagnosticQuantities * kDiagnosticKinds>{});
+    frame::FamilyRows<DiagnosticValueFamily, kDiagnosticQuantities * kDiagnosticKinds>();
 
 inline constexpr frame::SubsystemItems kDiagnosticValueItems{.variables = kDiagnosticValueVariables};
 
