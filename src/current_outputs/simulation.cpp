@@ -25,7 +25,7 @@ Ref<IHartVariable> SimulationMode(KernelArg k, ModelArg model, Ref<IHartVariable
   SetLabel(obj, "|en|SIMULATION CURR.|de|SIMULATION STROM|fr|SIMUL.COURANT|it|SIMULAZ.CORRENTE");
   LockDependentHandling(k, model, obj);
   PostEditActions(obj, {"give_update_notice"});
-  EnumeratedType(obj, 1, {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+  OffOnType(obj);
   return obj;
 }
 

@@ -61,8 +61,7 @@ Ref<IHartVariable> ComputeVarValidity_HMILCDCONTRAST(KernelArg, ModelArg, Ref<IH
 Ref<IHartVariable> ComputeVarAttrs_HMITST(KernelArg kernel, ModelArg model, Ref<IHartVariable>& obj) {
   DisplaySetting(kernel, model, obj, "|en|TEST DISPLAY|de|TEST ANZEIGE|fr|TEST AFFICHEUR|it|TEST DISPLAY");
   PostEditActions(obj, {"give_update_notice"});
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+  OffOnType(obj);
   return obj;
 }
 

@@ -52,6 +52,10 @@ void EnumeratedType(const Ref<IHartVariable>& obj, std::int16_t size, std::span<
   AddEntries(type, nodes);
 }
 
+void OffOnType(const Ref<IHartVariable>& obj) {
+  EnumeratedType(obj, 1, {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+}
+
 void BitEnumeratedType(const Ref<IHartVariable>& obj, std::int32_t bit_limit, std::span<const BitEntry> entries) {
   auto type = obj->get_Type();
   type->put_TypeCode(host::kTypeBitEnumerated);

@@ -52,6 +52,9 @@ void EnumeratedType(const Ref<IHartVariable>& obj, std::int16_t size, std::initi
 // The same for a list assembled at run time.
 void EnumeratedType(const Ref<IHartVariable>& obj, std::int16_t size, std::span<const EnumNode> nodes);
 
+// A switch: size 1, entries 0 OFF and 1 ON.
+void OffOnType(const Ref<IHartVariable>& obj);
+
 // ---- Bit enumerations ----
 
 struct OutputClass {

@@ -20,9 +20,4 @@ void OutputSignalType(const Ref<IHartVariable>& obj) {
                   Entry(3, "|en|ACTIVE/NEGATIVE|de|AKTIV-NEGATIV|fr|ACTIF / NEGATIF|it|ATTIVA/NEGATIVA")});
 }
 
-void OffOnType(const Ref<IHartVariable>& obj) {
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
-}
-
 }  // namespace tarvelo::pulse_frequency_outputs

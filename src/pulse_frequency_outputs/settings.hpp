@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "frame/enumerations.hpp"
 #include "pulse_frequency_outputs/channels.hpp"
 
 namespace tarvelo::pulse_frequency_outputs {
@@ -36,6 +37,6 @@ void WritableSetting(KernelArg kernel, ModelArg model, const Ref<IHartVariable>&
 void OutputSignalType(const Ref<IHartVariable>& obj);
 
 // A simulation switch: OFF or ON.
-void OffOnType(const Ref<IHartVariable>& obj);
+using frame::OffOnType;
 
 }  // namespace tarvelo::pulse_frequency_outputs

@@ -44,8 +44,7 @@ Ref<IHartVariable> Simulation(KernelArg k, ModelArg model, Ref<IHartVariable>& o
   SetLabel(obj, "|en|SIM.SWITCH POINT|de|SIMUL.SCHALTPKT|fr|SIM.POINT COMMUT|it|SIMULAZ. COMMUT.");
   LockDependentHandling(k, model, obj);
   PostEditActions(obj, {"give_update_notice"});
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+  OffOnType(obj);
   return obj;
 }
 

@@ -130,8 +130,7 @@ Ref<IHartVariable> ComputeVarAttrs_STATEINPSIM(KernelArg k, ModelArg m, Ref<IHar
   SetLabel(obj, "|en|SIM. STATUS IN|de|SIMUL.STATUSEING|fr|SIM. ENTREE AUX.|it|SIM.INGRES.STATO");
   LockDependentHandling(k, m, obj);
   PostEditActions(obj, {"give_update_notice"});
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+  OffOnType(obj);
   return obj;
 }
 Ref<IHartVariable> ComputeVarValidity_STATEINPSIM(KernelArg k, ModelArg, Ref<IHartVariable>& obj) {

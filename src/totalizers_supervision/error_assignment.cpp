@@ -178,8 +178,7 @@ Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONRECEIPTFAILURE(KernelArg kernel, M
                                                              Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
   DeviceParameter(kernel, model, obj, "|en|ACKNOWL. FAULTS|de|QUITT. STöRUNGEN|fr|ACQUI. DEFAUT|it|ACQUISIZ. GUASTO");
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+  OffOnType(obj);
   return obj;
 }
 Ref<IHartVariable> ComputeVarValidity_SUPERVISIONRECEIPTFAILURE(KernelArg, ModelArg, Ref<IHartVariable>& obj) {

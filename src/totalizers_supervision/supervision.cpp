@@ -73,8 +73,7 @@ Ref<IHartVariable> ComputeVarAttrs_SUPERVISIONSIMFAILSAFEMODE(KernelArg kernel, 
                                                               Ref<IHartVariable>& obj) {
   SetValidity(obj, true);
   DeviceParameter(kernel, model, obj, "|en|SIM.FAILSAFEMODE|de|SIM.FEHLERVERH.|fr|SIM.MODE DEFAUT|it|SIM.MODO SICUR");
-  EnumeratedType(obj, 1,
-                 {Entry(0, "|en|OFF|de|AUS|fr|ARRET|it|INATTIVO"), Entry(1, "|en|ON|de|EIN|fr|MARCHE|it|ATTIVO")});
+  OffOnType(obj);
   return obj;
 }
 Ref<IHartVariable> ComputeVarValidity_SUPERVISIONSIMFAILSAFEMODE(KernelArg, ModelArg, Ref<IHartVariable>& obj) {
