@@ -1,11 +1,10 @@
 #include "relay_outputs/limit_switch.hpp"
 
-#include <array>
-
 #include "frame/conditions.hpp"
 #include "frame/enumerations.hpp"
 #include "frame/item_attrs.hpp"
 #include "frame/variable_attrs.hpp"
+#include "totalizers_supervision/totalizer_units.hpp"
 
 namespace tarvelo::relay_outputs {
 
@@ -14,74 +13,6 @@ using measurement::UnitTable;
 using platform::Variant;
 
 namespace {
-
-// One code of a totalizer unit table; a customer-defined code takes the text of `arbitrary`.
-struct TotalizerCode {
-  std::int16_t code;
-  std::string_view text;  // empty: customer-defined
-};
-
-constexpr TotalizerCode kMassCodes[] = {
-    {0, "|en|g"}, {1, "|en|kg"}, {2, "|en|t"}, {3, "|en|oz (US)"}, {4, "|en|lb"}, {5, "|en|ton"}, {6, {}},
-};
-
-// The totalizers show their fluid ounces as "ozf", unlike the device-wide volume unit.
-constexpr TotalizerCode kVolumeCodes[] = {
-    {0, "|en|cm³"},
-    {1, "|en|dm³"},
-    {2, "|en|m³"},
-    {3, "|en|ml"},
-    {4, "|en|l"},
-    {5, "|en|hl"},
-    {6, "|en|Ml MEGA"},
-    {7, "|en|cc"},
-    {8, "|en|af"},
-    {9, "|en|ft³"},
-    {10, "|en|ozf"},
-    {11, "|en|US gal"},
-    {12, "|en|US Mgal"},
-    {13, "|en|US bbl NORM.FL."},
-    {14, "|en|US bbl BEER"},
-    {15, "|en|US bbl PETROCH."},
-    {16, "|en|US bbl TANK"},
-    {17, "|en|imp.gal"},
-    {18, "|en|imp.Mgal"},
-    {19, "|en|imp.bbl BEER"},
-    {20, "|en|imp.bbl PETROCH."},
-    {21, {}},
-};
-
-constexpr TotalizerCode kCorrectedVolumeCodes[] = {
-    {0, "|en|Nl"},
-    {1, "|en|Nm³"},
-    {2, "|en|Sm³"},
-    {3, "|en|Scf"},
-};
-
-// Reads `variable` once and maps its code through `codes`.
-std::optional<std::string> TotalizerCodeText(KernelArg kernel, std::string_view variable,
-                                             std::span<const TotalizerCode> codes, std::string_view arbitrary) {
-  const Variant code = ValueOf(kernel, variable);
-  for (const TotalizerCode& c : codes) {
-    if (!platform::Equal(code, Variant::Integer(c.code))) continue;
-    if (c.text.empty()) return ArbitraryUnitText(kernel, arbitrary);
-    return std::string(c.text);
-  }
-  return std::nullopt;
-}
-
-// The unit variables of one totalizer.
-struct TotalizerUnits {
-  std::string_view assignment;
-  std::string_view mass;
-  std::string_view volume;
-  std::string_view corrected_volume;
-};
-constexpr std::array<TotalizerUnits, 3> kTotalizers{{
-    {"TOTASSIGN1", "TOTUNITMASS1", "TOTUNITVOL1", "TOTUNITSTDVOL1"},
-    {"TOTASSIGN2", "TOTUNITMASS2", "TOTUNITVOL2", "TOTUNITSTDVOL2"},
-    {"TOTASSIGN3", "TOTUNITMASS3", "TOTUNITVOL3", "TOTUNITSTDVOL3"},
-}};
 
 // The limit codes in ascending order. Flow direction (6) stands first: the switch-off side leaves it out,
 // since a flow direction has no switch-off threshold of its own.
@@ -127,15 +58,13 @@ constexpr AssignedUnit kOnOffUnits[] = {
 }  // namespace
 
 std::optional<std::string> TotalizerUnitText(KernelArg kernel, int totalizer) {
-  const TotalizerUnits& t = kTotalizers.at(static_cast<std::size_t>(totalizer - 1));
-  const Variant assignment = ValueOf(kernel, t.assignment);
-  if (platform::Equal(assignment, Constant(1).value)) {
-    return TotalizerCodeText(kernel, t.mass, kMassCodes, "SYSUNITARBITRARYMASS");
-  }
-  if (platform::Equal(assignment, Constant(2).value)) {
-    return TotalizerCodeText(kernel, t.volume, kVolumeCodes, "SYSUNITARBITRARYVOL");
-  }
-  return TotalizerCodeText(kernel, t.corrected_volume, kCorrectedVolumeCodes, {});
+  using totalizers_supervision::TotalizedQuantity;
+  const Variant assignment = ValueOf(kernel, totalizers_supervision::TotalizerItem("TOTASSIGN", totalizer));
+  const TotalizedQuantity quantity =
+      totalizers_supervision::QuantityOfAssignment(assignment).value_or(TotalizedQuantity::kCorrectedVolume);
+  const auto unit = totalizers_supervision::TotalizerUnitOf(kernel, quantity, totalizer);
+  if (!unit) return std::nullopt;
+  return unit->text;
 }
 
 std::optional<std::string> AssignedUnitText(KernelArg kernel, const Variant& code, std::span<const AssignedUnit> rows) {

@@ -76,8 +76,9 @@ constexpr AssignedUnit TotalizerUnit(std::int16_t code, int totalizer) {
 std::optional<std::string> AssignedUnitText(KernelArg kernel, const platform::Variant& code,
                                             std::span<const AssignedUnit> rows);
 
-// The unit of a totalizer's sums: its mass unit while it totalizes mass flow (1), its volume unit
-// while volume flow (2), its corrected volume unit for anything else.
+// The unit of a totalizer's sums, so that a limit on a totalizer reads in the unit the totalizer shows:
+// its mass unit while it totalizes a mass flow (1, 4, 7), its volume unit while a volume flow (2, 5, 8),
+// its corrected volume unit for anything else. Reads the assignment once, then the one unit variable.
 std::optional<std::string> TotalizerUnitText(KernelArg kernel, int totalizer);
 
 // ---- Switch values ----

@@ -71,6 +71,15 @@ const Table& TableOf(TotalizedQuantity quantity) {
 
 }  // namespace
 
+std::optional<TotalizedQuantity> QuantityOfAssignment(const platform::Variant& assignment) {
+  constexpr TotalizedQuantity kByCode[] = {TotalizedQuantity::kMass, TotalizedQuantity::kVolume,
+                                           TotalizedQuantity::kCorrectedVolume};
+  for (std::int16_t code = 1; code <= 9; ++code) {
+    if (platform::Equal(assignment, platform::Variant::Integer(code))) return kByCode[(code - 1) % 3];
+  }
+  return std::nullopt;
+}
+
 std::string TotalizerItem(const char* prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
 std::string TotalizerUnitVariable(TotalizedQuantity quantity, int n) {

@@ -7,6 +7,7 @@
 
 #include "frame/item_attrs.hpp"
 #include "frame/procedures.hpp"
+#include "platform/variant.hpp"
 
 namespace tarvelo::totalizers_supervision {
 
@@ -14,6 +15,10 @@ using frame::KernelArg;
 
 // The flow quantity a totalizer sums, and with it the unit variable that applies.
 enum class TotalizedQuantity { kMass, kVolume, kCorrectedVolume };
+
+// What an assignment code sums: the mass flows 1, 4, 7 (total, target, carrier), the volume flows
+// 2, 5, 8 and the corrected volume flows 3, 6, 9; nullopt for OFF and any other code.
+std::optional<TotalizedQuantity> QuantityOfAssignment(const platform::Variant& assignment);
 
 // "TOTASSIGN2", "TOTUNITVOL3", ...: the item names of totalizer n.
 std::string TotalizerItem(const char* prefix, int n);

@@ -141,6 +141,32 @@ TEST_F(StatusSwitchValuesTest, FrequencyModeMakesThemInvalidButKeepsTheUnit) {
   }
 }
 
+// A limit on a totalizer reads in the unit the totalizer itself shows: a target or carrier flow totalizer
+// counts mass (4, 7) or volume (5, 8), not corrected volume.
+TEST_F(StatusSwitchValuesTest, TotalizerLimitsTakeTheUnitTheTotalizerShows) {
+  host.SetValue("TOTUNITMASS1", Int(1));
+  host.SetValue("TOTUNITVOL1", Int(4));
+  host.SetValue("TOTUNITSTDVOL1", Int(1));
+  host.SetValue("TOTUNITMASS3", Int(0));
+  host.SetValue("TOTUNITVOL3", Int(10));
+  host.SetValue("TOTUNITSTDVOL3", Int(3));
+  const struct {
+    int code, totalizer, totalized;
+    const char* unit;
+  } cases[] = {
+      {19, 1, 4, "|en|kg"}, {19, 1, 7, "|en|kg"}, {19, 1, 5, "|en|l"},  {19, 1, 8, "|en|l"},
+      {19, 1, 6, "|en|Nm³"}, {19, 1, 0, "|en|Nm³"}, {21, 3, 1, "|en|g"}, {21, 3, 5, "|en|ozf"},
+      {21, 3, 9, "|en|Scf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "assignment " << c.code << ", totalizer sums " << c.totalized);
+    Assign(c.code);
+    host.SetValue("TOTASSIGN" + std::to_string(c.totalizer), Int(c.totalized));
+    EXPECT_EQ(UnitOf("STATEOUTPONVAL1"), c.unit);
+    EXPECT_EQ(UnitOf("STATEOUTPOFFVAL2"), c.unit);
+  }
+}
+
 // Present output: the mode and every bound of the windows read the current values afresh.
 TEST_F(StatusSwitchValuesTest, ValidityReadsModeAndEachBound) {
   Assign(7);

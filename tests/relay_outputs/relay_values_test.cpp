@@ -162,8 +162,8 @@ TEST_F(RelayValuesTest, CustomerAndUnknownMassFlowUnits) {
   EXPECT_EQ(UnitOf("STATERELOUTPVALON1"), "");
 }
 
-// Totalizer limits take the totalizer's own unit: mass for 1, volume (ounces as "ozf") for 2, the
-// corrected volume unit for anything else.
+// Totalizer limits take the unit the totalizer shows: mass for the mass flows 1, 4, 7, volume (ounces
+// as "ozf") for the volume flows 2, 5, 8, the corrected volume unit for anything else.
 TEST_F(RelayValuesTest, TotalizerLimitsTakeTheTotalizersUnit) {
   struct Case {
     int totalizer, assignment;
@@ -177,9 +177,16 @@ TEST_F(RelayValuesTest, TotalizerLimitsTakeTheTotalizersUnit) {
       {1, 2, {{"TOTUNITVOL1", Int(10)}}, "|en|ozf"},
       {1, 2, {{"TOTUNITVOL1", Int(20)}}, "|en|imp.bbl PETROCH."},
       {1, 2, {{"TOTUNITVOL1", Int(21)}, {"SYSUNITARBITRARYVOL", Variant::String("Eimer")}}, "Eimer"},
-      {1, 4, {{"TOTUNITSTDVOL1", Int(1)}}, "|en|Nm³"},
+      {1, 4, {{"TOTUNITMASS1", Int(2)}, {"TOTUNITSTDVOL1", Int(1)}}, "|en|t"},
+      {1, 7, {{"TOTUNITMASS1", Int(4)}, {"TOTUNITSTDVOL1", Int(1)}}, "|en|lb"},
+      {1, 5, {{"TOTUNITVOL1", Int(10)}, {"TOTUNITSTDVOL1", Int(1)}}, "|en|ozf"},
+      {1, 8, {{"TOTUNITVOL1", Int(21)}, {"SYSUNITARBITRARYVOL", Variant::String("Eimer")}}, "Eimer"},
       {1, 0, {{"TOTUNITSTDVOL1", Int(3)}}, "|en|Scf"},
       {1, 3, {{"TOTUNITSTDVOL1", Int(0)}}, "|en|Nl"},
+      {1, 6, {{"TOTUNITMASS1", Int(1)}, {"TOTUNITSTDVOL1", Int(2)}}, "|en|Sm³"},
+      {1, 9, {{"TOTUNITVOL1", Int(2)}, {"TOTUNITSTDVOL1", Int(1)}}, "|en|Nm³"},
+      {1, 10, {{"TOTUNITSTDVOL1", Int(1)}}, "|en|Nm³"},
+      {1, 9, {{"TOTUNITSTDVOL1", Int(4)}}, ""},
       {2, 1, {{"TOTUNITMASS2", Int(5)}, {"TOTUNITMASS1", Int(0)}}, "|en|ton"},
       {3, 2, {{"TOTUNITVOL3", Int(2)}, {"TOTUNITVOL1", Int(0)}}, "|en|m³"},
   };
@@ -195,23 +202,38 @@ TEST_F(RelayValuesTest, TotalizerLimitsTakeTheTotalizersUnit) {
 }
 
 // Relay 2's presence reads each slot twice, the windows read the assignment at each bound, and the unit
-// reads the assignment once more, then only what the code names.
+// reads the assignment once more, then the totalizer's assignment once and only the unit variable of
+// the quantity it sums.
 TEST_F(RelayValuesTest, ReadsInOrder) {
   Assign(20);
-  host.SetValue("TOTASSIGN2", Int(2));
+  host.SetValue("TOTUNITMASS2", Int(1));
   host.SetValue("TOTUNITVOL2", Int(4));
+  host.SetValue("TOTUNITSTDVOL2", Int(0));
+  const struct {
+    int totalized;
+    const char* unit_variable;
+    const char* unit;
+  } cases[] = {{2, "TOTUNITVOL2", "|en|l"},
+               {5, "TOTUNITVOL2", "|en|l"},
+               {7, "TOTUNITMASS2", "|en|kg"},
+               {0, "TOTUNITSTDVOL2", "|en|Nl"}};
   const std::string name = "STATERELOUTPVALON2";
-  const std::vector<std::string> reads = TraceVarRequest(host, name, VarAspect::kAttrs, Trace::kReads);
   const std::vector<std::string> presence = {"Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY3",
                                              "Variable HWBLOCKTABLEENTRY3", "Variable HWBLOCKTABLEENTRY4",
                                              "Variable HWBLOCKTABLEENTRY2", "Variable HWBLOCKTABLEENTRY4"};
-  std::vector<std::string> expected = presence;
-  for (int i = 0; i < 4; ++i) expected.push_back("Variable STATERELOUTPASSIGN2");
-  expected.push_back("Variable HMISTATELOCKING");
-  expected.insert(expected.end(), presence.begin(), presence.end());
-  expected.insert(expected.end(), {"Variable STATERELOUTPASSIGN2", "Variable TOTASSIGN2", "Variable TOTUNITVOL2"});
-  EXPECT_EQ(reads, expected);
-  EXPECT_EQ(host.FindItem(name, host::kItemVariable)->AsVariable()->get_Unit(), "|en|l");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "totalizer 2 sums " << c.totalized);
+    host.SetValue("TOTASSIGN2", Int(c.totalized));
+    const std::vector<std::string> reads = TraceVarRequest(host, name, VarAspect::kAttrs, Trace::kReads);
+    std::vector<std::string> expected = presence;
+    for (int i = 0; i < 4; ++i) expected.push_back("Variable STATERELOUTPASSIGN2");
+    expected.push_back("Variable HMISTATELOCKING");
+    expected.insert(expected.end(), presence.begin(), presence.end());
+    expected.insert(expected.end(), {"Variable STATERELOUTPASSIGN2", "Variable TOTASSIGN2",
+                                     std::string("Variable ") + c.unit_variable});
+    EXPECT_EQ(reads, expected);
+    EXPECT_EQ(host.FindItem(name, host::kItemVariable)->AsVariable()->get_Unit(), c.unit);
+  }
 }
 
 }  // namespace
