@@ -18,22 +18,16 @@ namespace {
 
 constexpr std::string_view kLanguageTag = "|en|";
 
-// The unit variable that applies to totalizer n: read its assignment once and take the first of the
-// nine flows that equals it; OFF and unknown assignments have no unit.
+// The unit variable that applies to totalizer n: read its assignment once; OFF and unknown assignments
+// have no unit.
 std::optional<TotalizedQuantity> SummedQuantity(KernelArg kernel, int n) {
-  const platform::Variant assignment = ValueOf(kernel, TotalizerItem("TOTASSIGN", n));
-  const TotalizedQuantity by_code[] = {TotalizedQuantity::kMass, TotalizedQuantity::kVolume,
-                                       TotalizedQuantity::kCorrectedVolume};
-  for (std::int16_t code = 1; code <= 9; ++code) {
-    if (platform::Equal(assignment, platform::Variant::Integer(code))) return by_code[(code - 1) % 3];
-  }
-  return std::nullopt;
+  return QuantityOfAssignment(ValueOf(kernel, TotalizerItem("TOTASSIGN", n)));
 }
 
-// The overflow counts in units of 1e7: a fixed unit name gets "E7 " in front, while a name the user
-// chose stands as entered.
+// The overflow counts in units of 1e7: "E7 " goes in front of the unit name, after the language tag of
+// a fixed name; a name the user chose carries no tag, so "E7 " starts the text.
 std::string OverflowText(const TotalizerUnitText& unit) {
-  if (unit.customer_defined) return unit.text;
+  if (unit.customer_defined) return "E7 " + unit.text;
   std::string text = unit.text;
   if (text.starts_with(kLanguageTag)) text.insert(kLanguageTag.size(), "E7 ");
   return text;

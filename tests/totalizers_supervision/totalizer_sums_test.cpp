@@ -43,11 +43,11 @@ TEST_F(TotalizerSumsTest, UnitFollowsTheAssignedQuantityAndItsOwnUnitVariable) {
   const Case cases[] = {
       {1, "TOTUNITMASS2", 1, "|en|kg", "|en|E7 kg"},
       {4, "TOTUNITMASS2", 3, "|en|oz (US)", "|en|E7 oz (US)"},
-      {7, "TOTUNITMASS2", 6, "bag", "bag"},
+      {7, "TOTUNITMASS2", 6, "bag", "E7 bag"},
       {7, "TOTUNITMASS2", 7, "", ""},
       {2, "TOTUNITVOL2", 13, "|en|US bbl NORM.FL.", "|en|E7 US bbl NORM.FL."},
       {5, "TOTUNITVOL2", 10, "|en|ozf", "|en|E7 ozf"},
-      {8, "TOTUNITVOL2", 21, "keg", "keg"},
+      {8, "TOTUNITVOL2", 21, "keg", "E7 keg"},
       {3, "TOTUNITSTDVOL2", 0, "|en|Nl", "|en|E7 Nl"},
       {9, "TOTUNITSTDVOL2", 3, "|en|Scf", "|en|E7 Scf"},
       {9, "TOTUNITSTDVOL2", 4, "", ""},
@@ -67,13 +67,22 @@ TEST_F(TotalizerSumsTest, UnitFollowsTheAssignedQuantityAndItsOwnUnitVariable) {
   }
 }
 
+// The sum shows the customer's unit text as entered; the overflow counts in 1e7 of it, so "E7 " stands
+// in front of that text, with no language tag added (an overflow of 3 reads "3 E7 QQ", not "3 QQ").
 TEST_F(TotalizerSumsTest, CustomerUnitTextIsTakenAsTheUserEnteredIt) {
   Set("TOTASSIGN1", 1);
   Set("TOTUNITMASS1", 6);
   host.SetValue("SYSUNITARBITRARYMASS", Variant::String(""));
   EXPECT_EQ(host.ComputeVarAttrs("TOTSUM1")->get_Unit(), "");
+  EXPECT_EQ(host.ComputeVarAttrs("TOTOVERFLOW1")->get_Unit(), "E7 ");
   host.SetValue("SYSUNITARBITRARYMASS", Variant::String("|en|x"));
-  EXPECT_EQ(host.ComputeVarAttrs("TOTOVERFLOW1")->get_Unit(), "|en|x");
+  EXPECT_EQ(host.ComputeVarAttrs("TOTSUM1")->get_Unit(), "|en|x");
+  EXPECT_EQ(host.ComputeVarAttrs("TOTOVERFLOW1")->get_Unit(), "E7 |en|x");
+  Set("TOTASSIGN1", 2);
+  Set("TOTUNITVOL1", 21);
+  host.SetValue("SYSUNITARBITRARYVOL", Variant::String("QQ"));
+  EXPECT_EQ(host.ComputeVarAttrs("TOTSUM1")->get_Unit(), "QQ");
+  EXPECT_EQ(host.ComputeVarAttrs("TOTOVERFLOW1")->get_Unit(), "E7 QQ");
 }
 
 TEST_F(TotalizerSumsTest, TotalsExistWhileAssignedAndArePresetOnlyByServiceStaff) {
