@@ -28,6 +28,9 @@ constexpr std::int16_t kLockingStateParameter = 1648;
 
 constexpr std::string_view kAccessCodeLabel = "|en|ACCESS CODE|de|CODE EINGABE|fr|ENTREE CODE|it|CODICE ACCESSO";
 
+// The largest code the entry field and the device's code take (four decimal digits; the smallest is 0).
+constexpr int kCodeMax = 9999;
+
 // A four-digit code: float without decimals, 0 to `max`.
 void CodeType(const Ref<IHartVariable>& obj, Number max) {
   FloatType(obj, {.format = "4.0f", .range = {.min = 0, .max = max}});
@@ -66,7 +69,7 @@ Ref<IHartVariable> ComputeVarAttrs_HMIACCESSCODE(KernelArg kernel, ModelArg mode
   // Entering a code must stay possible while locked.
   ReadWriteHandling(kernel, model, obj);
   SetUnit(obj, "|en|");
-  CodeType(obj, 9999);
+  CodeType(obj, kCodeMax);
   return obj;
 }
 
@@ -82,7 +85,7 @@ Ref<IHartVariable> ComputeVarAttrs_HMIACCESSCODE_LOCAL(KernelArg kernel, ModelAr
   ReadWriteHandling(kernel, model, obj);
   SetUnit(obj, "|en|");
   PostEditActions(obj, {"set_locking_state_offline"});
-  CodeType(obj, 9999);
+  CodeType(obj, kCodeMax);
   return obj;
 }
 
@@ -127,13 +130,26 @@ std::optional<std::int32_t> ServiceAccessCodeSetting() {
   return code;
 }
 
+// Whether a code, as the host reads it with LongValue, lies in the entry field's range. The host
+// saturates LongValue at the 32-bit limits, so every code beyond them reads as a limit, and different
+// codes beyond the same limit read as equal; both limits lie outside the range, so this test sorts
+// them out without a further read. A fractional code reads as the whole number the host rounds it to
+// (the one the field's "4.0f" format shows), and that number is what is compared and tested here.
+bool InCodeRange(std::int32_t code) { return code >= 0 && code <= kCodeMax; }
+
+// Two codes match only when they are equal and both lie in the entry field's range.
+bool CodesMatch(std::int32_t entered, std::int32_t code) {
+  return InCodeRange(entered) && InCodeRange(code) && entered == code;
+}
+
 bool IsServiceAccessCode(std::int32_t entered, const std::optional<std::int32_t>& service_code) {
-  return service_code.has_value() && entered == *service_code;
+  return service_code.has_value() && CodesMatch(entered, *service_code);
 }
 
 // Runs after every edit of the entry field. 0 means no code was entered. Offline the state is
-// decided here, the entered code read afresh for each comparison; online the device receives the code
-// and its own state is read back, so the device has the last word.
+// decided here, the entered code read afresh for each comparison; a code outside the field's range
+// matches nothing and locks. Online the device receives the code and its own state is read back, so
+// the device has the last word.
 void ExecuteMethodBody_set_locking_state_offline(KernelArg kernel, ModelArg model, std::string& name,
                                                  Ref<IHartMethod>& obj, bool& in_abort) {
   MethodRun run(kernel, model, name, obj, in_abort);
@@ -145,7 +161,7 @@ void ExecuteMethodBody_set_locking_state_offline(KernelArg kernel, ModelArg mode
   if (IsServiceAccessCode(run->LongValue("HMIACCESSCODE_LOCAL"), service_code)) {
     run->AssignLong("HMISTATELOCKING", kAccessService, ok);
   } else if (const std::int32_t entered = run->LongValue("HMIACCESSCODE_LOCAL");
-             entered == run->LongValue("HMIPRIVATECODE")) {
+             CodesMatch(entered, run->LongValue("HMIPRIVATECODE"))) {
     run->AssignLong("HMISTATELOCKING", kAccessCustomer, ok);
   } else {
     run->AssignLong("HMISTATELOCKING", kLocked, ok);

@@ -72,6 +72,7 @@ inline constexpr frame::SubsystemItems kAccessStateItems{.variables = kAccessSta
 inline constexpr std::string_view kServiceCodeKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\KVXQRT_H27640201";
 // The configured service access code, or nothing when the setting is absent or malformed.
 std::optional<std::int32_t> ServiceAccessCodeSetting();
+// Whether an entered code is the configured service access code; a code outside 0 to 9999 never is.
 bool IsServiceAccessCode(std::int32_t entered, const std::optional<std::int32_t>& service_code);
 
 }  // namespace tarvelo::display

@@ -188,16 +188,6 @@ TEST_F(AccessStateTest, OfflineAnyOtherCodeLocks) {
   EXPECT_FALSE(Valid("HMIPRIVATECODE"));
 }
 
-// The codes are compared as 32-bit numbers: a private code beyond the 16-bit range is matched by itself
-// only, not by the number it would wrap to.
-TEST_F(AccessStateTest, CodesAreComparedAs32BitNumbers) {
-  host.SetValue("HMIPRIVATECODE", Variant::Double(70000));
-  Enter(70000 - 65536);
-  EXPECT_EQ(State(), 0);
-  Enter(70000);
-  EXPECT_EQ(State(), 1);
-}
-
 TEST_F(AccessStateTest, NoCodeEnteredChangesNothing) {
   host.SetValue("HMISTATELOCKING", Int(2));
   host.SetValue("HMIPRIVATECODE", Variant::Double(0));
@@ -243,6 +233,55 @@ TEST_F(AccessStateTest, OfflineTheConfiguredServiceCodeOpensServiceAccessEvenWhe
                          }));
   Enter(816);
   EXPECT_EQ(State(), 0);
+}
+
+// Only codes of the entry field's range, 0 to 9999, can match. The host reads codes as 32-bit numbers
+// and saturates them, so without this rule two different codes beyond 2^31 would read as equal and
+// open customer access. A fractional code counts as the whole number it rounds to. Each case starts at
+// ACCESS ADMINISTR, a state the entry never assigns, so that every outcome shows.
+TEST_F(AccessStateTest, OnlyCodesOfTheEntryRangeMatch) {
+  ServiceCodeSetting setting("0815");
+  struct Case {
+    double entered;
+    double private_code;
+    int state;
+  };
+  const Case cases[] = {
+      // beyond 2^31: different codes that read as the same saturated number
+      {2147483648.0, 2147483649.0, 0},
+      {1e10, 1e21, 0},
+      {1e21, 1e21, 0},
+      {2147483647.0, 2147483647.0, 0},
+      {-1e10, -1e21, 0},
+      // just outside the range, and equal
+      {10000, 10000, 0},
+      {-5, -5, 0},
+      {70000, 70000, 0},
+      // a private code beyond the 16-bit range is not matched by the number it would wrap to either
+      {70000 - 65536, 70000, 0},
+      // fractional codes: 9999.6 rounds to 10000, outside; 9999.4 to 9999, inside; -0.6 to -1, outside
+      {9999.6, 10000, 0},
+      {9999.4, 9999, 1},
+      {-0.6, -1, 0},
+      // inside the range nothing changes
+      {9999, 9999, 1},
+      {1, 1, 1},
+      {4711, 4711, 1},
+      {4711, 4712, 0},
+      // the service access code still opens service access, whatever the private code holds
+      {815, 1e21, 2},
+      {815, 815, 2},
+      {816, 1e21, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("entered " + ::testing::PrintToString(c.entered) + ", private code " +
+                 ::testing::PrintToString(c.private_code));
+    host.SetValue("HMISTATELOCKING", Int(3));
+    host.SetValue("HMIPRIVATECODE", Variant::Double(c.private_code));
+    Enter(c.entered);
+    EXPECT_EQ(State(), c.state);
+    EXPECT_EQ(platform::ToInt32(host.GetValue("HMIACCESSCODE_LOCAL")), 0);
+  }
 }
 
 TEST_F(AccessStateTest, AMalformedServiceCodeSettingOpensNothing) {
