@@ -171,6 +171,9 @@ void ExecuteMethodBody_set_locking_state_offline(KernelArg kernel, ModelArg mode
     run->AssignLong("HMIACCESSCODE", run->LongValue("HMIACCESSCODE_LOCAL"), ok);
     run->AssignLong("varIdx11", kAccessCodeParameter, ok);
     run->SendCommand(175);
+    // The code may be the service access code: once sent, the host keeps no copy of it, neither in
+    // the values it saves below nor in those it holds when the user cancels.
+    run->AssignLong("HMIACCESSCODE", 0, ok);
     if (run.Aborted()) return;
     run->AssignLong("varIdx11", kLockingStateParameter, ok);
     run->SendCommand(174);

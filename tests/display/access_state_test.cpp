@@ -310,6 +310,7 @@ TEST_F(AccessStateTest, OnlineTheDeviceGetsTheCodeAndHasTheLastWord) {
                              "AssignLong(String \"HMIACCESSCODE\", Long 4711)",
                              "AssignLong(String \"varIdx11\", Long 1646)",
                              "SendCommand(Long 175)",
+                             "AssignLong(String \"HMIACCESSCODE\", Long 0)",  // the sent code is not kept
                              "Aborted()",
                              "AssignLong(String \"varIdx11\", Long 1648)",
                              "SendCommand(Long 174)",
@@ -317,17 +318,54 @@ TEST_F(AccessStateTest, OnlineTheDeviceGetsTheCodeAndHasTheLastWord) {
                              "AssignLong(String \"HMIACCESSCODE_LOCAL\", Long 0)",
                              "SaveValues()",
                          }));
+  // Saving is the last step, so the values saved are these: neither field holds the code.
+  EXPECT_EQ(platform::ToInt32(host.GetValue("HMIACCESSCODE")), 0);
+  EXPECT_EQ(platform::ToInt32(host.GetValue("HMIACCESSCODE_LOCAL")), 0);
 }
 
+// A cancel at either abort test ends the method: nothing is saved, the second command is not sent
+// after a cancel of the first, and the entry field keeps the code. The code sent to the device is not
+// left in HMIACCESSCODE on this path either.
 TEST_F(AccessStateTest, CancelledOnlineTheMethodStopsWithoutSaving) {
   host.SetValue("__KVX__DTM_is_online", Int(1));
-  host.Script().abort_at = 1;
-  Enter(4711);
-  const auto calls = Calls(host);
-  ASSERT_GE(calls.size(), 2u);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "SendCommand(Long 174)"), 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "SaveValues()"), 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "AssignLong(String \"HMIACCESSCODE_LOCAL\", Long 0)"), 0);
+  const std::vector<std::string> until_first_abort_test = {
+      "BeginMethod(String \"set_locking_state_offline\")",
+      "LongValue(String \"HMIACCESSCODE_LOCAL\")",
+      "LongValue(String \"HMIACCESSCODE_LOCAL\")",
+      "LongValue(String \"HMIACCESSCODE_LOCAL\")",
+      "LongValue(String \"HMIPRIVATECODE\")",
+      "AssignLong(String \"HMISTATELOCKING\", Long 1)",
+      "IntegerValue2(String \"__KVX__DTM_is_online\")",
+      "LongValue(String \"HMIACCESSCODE_LOCAL\")",
+      "AssignLong(String \"HMIACCESSCODE\", Long 4711)",
+      "AssignLong(String \"varIdx11\", Long 1646)",
+      "SendCommand(Long 175)",
+      "AssignLong(String \"HMIACCESSCODE\", Long 0)",
+      "Aborted()",
+  };
+  struct Case {
+    int abort_at;
+    std::vector<std::string> rest;
+  };
+  const std::vector<Case> cases = {
+      {1, {"AbortMethods()", "AbortMethods()"}},
+      {2,
+       {"AssignLong(String \"varIdx11\", Long 1648)", "SendCommand(Long 174)", "Aborted()", "AbortMethods()",
+        "AbortMethods()"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("cancelled at abort test " + std::to_string(c.abort_at));
+    host.SetValue("HMIACCESSCODE", Int(0));
+    host.Script().abort_at = c.abort_at;
+    Enter(4711);
+    std::vector<std::string> expected = until_first_abort_test;
+    expected.insert(expected.end(), c.rest.begin(), c.rest.end());
+    const auto calls = Calls(host);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SaveValues()"), 0);
+    EXPECT_EQ(platform::ToInt32(host.GetValue("HMIACCESSCODE")), 0);
+    EXPECT_EQ(platform::ToInt32(host.GetValue("HMIACCESSCODE_LOCAL")), 4711);
+  }
 }
 
 TEST_F(AccessStateTest, TheEntryMethodKeepsItsObjectAsTheHostHoldsIt) {
