@@ -72,13 +72,15 @@ constexpr ResponseCode kWriteCodes[] = {kNoSpecificError, kInvalidSelection,    
                                         kTooFewDataBytes, kInvalidValueSelection, kWriteProtectMode, kDeviceIsBusy};
 
 // The parameter's variable: the element of the parameter array whose index is the index variable's
-// current value, looked up afresh each time. Whatever item the element is, its reference is taken; when
-// there is none, this place's text goes to the evaluation-error log and the data item gets none.
+// current value, looked up afresh each time. The value goes to the kernel as read, unconverted, so that
+// 888.5 finds no parameter instead of the neighbour 888 that a write would then change. Whatever item
+// the element is, its reference is taken; when there is none, this place's text goes to the
+// evaluation-error log and the data item gets none.
 // The kernel is asked in the description's order: the array, then the index, then the element.
 Ref<IHartReference> ParameterElement(KernelArg kernel, ModelArg model, const ParameterTransaction& t,
                                      std::string_view nothing_text) {
   auto array = frame::LiveItemArray(kernel, t.parameter_array);
-  auto index = platform::ToInt32(frame::ValueOf(kernel, t.index_variable));
+  const platform::Variant index = frame::ValueOf(kernel, t.index_variable);
   auto element = kernel->ArrayElement(array, index);
   if (!element) {
     frame::LogEvaluationError(model, nothing_text);

@@ -100,12 +100,14 @@ std::string SecondaryVariableHelp() {
 }
 
 // The value collection of the device variable whose code is the current value of `code_variable`. The
-// kernel is asked in the order the element is written: the array, then the code, then the element. When
-// it finds none, `nothing_text` is logged and the element is left without reference.
+// kernel is asked in the order the element is written: the array, then the code, then the element. The
+// code goes to the kernel as read, unconverted: a value that is no element's code (1.5, a text) finds
+// nothing rather than a rounded neighbour. When it finds none, `nothing_text` is logged and the element
+// is left without reference.
 Ref<IHartReference> DeviceVariableAssignedBy(KernelArg kernel, ModelArg model, std::string_view code_variable,
                                              std::string_view nothing_text) {
   auto array = LiveItemArray(kernel, kTransmitterVariables);
-  const std::int32_t code = platform::ToInt32(ValueOf(kernel, code_variable));
+  const Variant code = ValueOf(kernel, code_variable);
   auto element = kernel->ArrayElement(array, code);
   if (!element) {
     LogEvaluationError(model, nothing_text);

@@ -15,7 +15,7 @@ Ref<IHartCollection> LiveCollection(KernelArg kernel, std::string_view collectio
 }
 
 Ref<IHartItem> ArrayElement(KernelArg kernel, std::string_view array_name, std::int32_t index) {
-  return kernel->ArrayElement(LiveItemArray(kernel, array_name), index);
+  return kernel->ArrayElement(LiveItemArray(kernel, array_name), Variant::Long(index));
 }
 
 Ref<IHartItem> CollectionMember(KernelArg kernel, std::string_view collection_name, std::string_view member) {

@@ -18,7 +18,8 @@ using host::IHartReference;
 Ref<IHartItemArray> LiveItemArray(KernelArg kernel, std::string_view array_name);
 Ref<IHartCollection> LiveCollection(KernelArg kernel, std::string_view collection_name);
 
-// The element at `index` of the item array, or null.
+// The element at the constant `index` of the item array, or null. An index read from a variable goes to
+// the kernel as the value it is (IHartKernel::ArrayElement), unconverted.
 Ref<IHartItem> ArrayElement(KernelArg kernel, std::string_view array_name, std::int32_t index);
 // The member `member` of the collection, or null.
 Ref<IHartItem> CollectionMember(KernelArg kernel, std::string_view collection_name, std::string_view member);

@@ -568,8 +568,11 @@ class IHartKernel : public virtual IUnknown {
   virtual Ref<IHartItemArray> ItemArray(Ref<IHartReference> ref) = 0;
   virtual Ref<IHartCollection> Collection(Ref<IHartReference> ref) = 0;
   virtual Ref<IHartMethod> Method(Ref<IHartReference> ref) = 0;
-  // The element of `array` at `index`, or the member `name` of `collection`; null when there is none.
-  virtual Ref<IHartItem> ArrayElement(Ref<IHartItemArray> array, std::int32_t index) = 0;
+  // The element of `array` whose index equals `index`, or the member `name` of `collection`; null when
+  // there is none. The index is a value as the caller read it, compared with each element's index as a
+  // condition compares (Variant Equal): 2, 2.0 and "2" find element 2; 1.5, "abc", Null and a number
+  // beyond the 32-bit range find none.
+  virtual Ref<IHartItem> ArrayElement(Ref<IHartItemArray> array, const Variant& index) = 0;
   virtual Ref<IHartItem> CollectionMember(Ref<IHartCollection> collection, const std::string& name) = 0;
 };
 

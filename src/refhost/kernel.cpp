@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/variant.hpp"
 #include "refhost/host_internal.hpp"
 
 namespace tarvelo::refhost {
@@ -104,13 +105,14 @@ class KernelObject : public host::IHartKernel {
     return State("IHartKernel_Collection")->ComputeCollectionAttrs(ref->get_Name());
   }
 
-  // The array as it stands is searched: the caller computed it when it asked for it.
-  Ref<IHartItem> ArrayElement(Ref<IHartItemArray> array, std::int32_t index) override {
+  // The array as it stands is searched: the caller computed it when it asked for it. The index is
+  // matched as a value, never rounded: 1.5 or "abc" equal no element's index and find nothing.
+  Ref<IHartItem> ArrayElement(Ref<IHartItemArray> array, const Variant& index) override {
     auto elements = array->get_Elements();
     if (!elements) return nullptr;
     for (std::int32_t i = 0; i < elements->get_Count(); ++i) {
       auto element = elements->get_Item(i);
-      if (element->get_Index() == index)
+      if (platform::Equal(index, Variant::Long(element->get_Index())))
         return Current(ItemNamedBy(element->get_Reference(), "IHartKernel_ArrayElement"));
     }
     return nullptr;

@@ -126,7 +126,7 @@ class KernelWrapper : public host::IHartKernel {
     return target_->Collection(ref);
   }
   Ref<host::IHartMethod> Method(Ref<host::IHartReference> ref) override { return target_->Method(ref); }
-  Ref<host::IHartItem> ArrayElement(Ref<host::IHartItemArray> array, std::int32_t index) override {
+  Ref<host::IHartItem> ArrayElement(Ref<host::IHartItemArray> array, const Variant& index) override {
     return target_->ArrayElement(array, index);
   }
   Ref<host::IHartItem> CollectionMember(Ref<host::IHartCollection> collection, const std::string& name) override {

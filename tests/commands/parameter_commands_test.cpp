@@ -162,6 +162,8 @@ TEST_F(ParameterElementTest, TheParameterIsTheElementAtTheIndexVariablesCurrentV
   const Case cases[] = {
       {Variant::Integer(888), "SYSUNITARBITRARYMASS"},
       {Variant::Long(888), "SYSUNITARBITRARYMASS"},
+      {Variant::Double(888.0), "SYSUNITARBITRARYMASS"},  // a whole number of any kind, or as text
+      {Variant::String("888"), "SYSUNITARBITRARYMASS"},
       {Variant::Integer(9001), "flow_root_hart/2"},  // no kind test: a menu is referenced as it is
       {Variant::Integer(9002), "massflow_collection/9"},
   };
@@ -174,6 +176,30 @@ TEST_F(ParameterElementTest, TheParameterIsTheElementAtTheIndexVariablesCurrentV
     EXPECT_EQ(Transactions(host.ComputeCmdAttrs("write_member_of_array")),
               (std::vector<TransactionView>{Write(0, "varIdx11", 1, c.element)}));
     EXPECT_TRUE(host.ErrorLog().empty());
+  }
+}
+
+// An index that equals no parameter index is no parameter: 888.5 and 887.5 must not address parameter 888
+// (which a write would then change), nor must 2^32 + 888 by losing its upper bits.
+TEST_F(ParameterElementTest, AnIndexThatEqualsNoParameterIndexLeavesTheParameterWithoutReference) {
+  const std::pair<const char*, Variant> cases[] = {
+      {"Double 888.5", Variant::Double(888.5)},
+      {"Double 887.5", Variant::Double(887.5)},
+      {"Single 888.25", Variant::Single(888.25f)},
+      {"text 888.5", Variant::String("888.5")},
+      {"text abc", Variant::String("abc")},
+      {"Double 2^32 + 888", Variant::Double(4294968184.0)},
+      {"Double 2^31 + 888", Variant::Double(2147484536.0)},
+  };
+  for (const auto& [what, index] : cases) {
+    SCOPED_TRACE(what);
+    host.ClearErrorLog();
+    host.SetValue("varIdx11", index);
+    EXPECT_EQ(Transactions(host.ComputeCmdAttrs("read_member_of_array")),
+              (std::vector<TransactionView>{Read(0, "varIdx11", 1, "none")}));
+    EXPECT_EQ(Transactions(host.ComputeCmdAttrs("write_member_of_array")),
+              (std::vector<TransactionView>{Write(0, "varIdx11", 1, "none")}));
+    EXPECT_EQ(host.ErrorLog(), (Lines{Text(694), Text(719), Text(728)}));
   }
 }
 
@@ -204,6 +230,13 @@ TEST_F(ParameterElementTest, TheElementIsLookedUpAfreshForTheRequestAndForTheRep
   Lines expected = one_lookup;
   expected.insert(expected.end(), one_lookup.begin(), one_lookup.end());
   EXPECT_EQ(*log, expected);
+
+  // The index goes to the kernel as read, unconverted.
+  log->clear();
+  host.SetValue("varIdx11", Variant::Double(888.5));
+  model->ComputeCmdAttrs(kernel, host.ComponentModel(), name, obj);
+  EXPECT_EQ(*log, (Lines{"ItemArray arrVarParams1SubIdx1", "Variable varIdx11", "ArrayElement 888.5",
+                         "ItemArray arrVarParams1SubIdx1", "Variable varIdx11", "ArrayElement 888.5"}));
 }
 
 // How one transaction is built: numbered; a new request list set and read back, filled from the

@@ -134,7 +134,8 @@ TEST_F(ParameterMethodsTest, EveryInstanceFollowsFromItsVariablesPlaceInTheMap) 
     EXPECT_EQ(row.label, std::string(reader ? "READ_FROM_DEVICE" : "SEND_TO_DEVICE") + iv.digits);
 
     auto array = host.Kernel()->ItemArray(testing_support::Reference(iv.array, host::kItemItemArray));
-    auto element = host.Kernel()->ArrayElement(array->get_Item()->AsItemArray(), row.parameter_index);
+    auto element =
+        host.Kernel()->ArrayElement(array->get_Item()->AsItemArray(), platform::Variant::Integer(row.parameter_index));
     ASSERT_TRUE(element);
     EXPECT_EQ(element->get_Reference()->get_Name(), variable);
   }

@@ -188,6 +188,53 @@ TEST_F(VariableArraysTest, AnAssignmentWithoutValueCollectionIsLoggedAndLeavesTh
   EXPECT_EQ(host.ErrorLog(), (Lines{kAt2203}));
 }
 
+// The assignment is matched against the codes as a value: what equals no code (a fraction, a text that is
+// no number, a number beyond 32 bits) is logged and finds nothing, never a rounded or cut-off neighbour.
+TEST_F(VariableArraysTest, AnAssignmentThatEqualsNoCodeIsLoggedAndNeverRoundedToANeighbour) {
+  const std::pair<const char*, Variant> cases[] = {
+      {"text abc", Variant::String("abc")},
+      {"Double 1.5", Variant::Double(1.5)},
+      {"Double 2.5", Variant::Double(2.5)},
+      {"Single 6.75", Variant::Single(6.75f)},
+      {"text 7.5", Variant::String("7.5")},
+      {"Double 2^31", Variant::Double(2147483648.0)},
+      {"Double 2^32", Variant::Double(4294967296.0)},
+      {"Double 2^32 + 2", Variant::Double(4294967298.0)},
+      {"Null", Variant::Null()},
+  };
+  for (const auto& [what, value] : cases) {
+    SCOPED_TRACE(what);
+    host.ClearErrorLog();
+    host.SetValue("CURROUTPASSIGN1", value);
+    auto array = host.ComputeArrayAttrs("dynamic_variables");
+    EXPECT_EQ(View(array), (std::vector<ElementView>{Pv("none"), Sv("totsum1_collection/9")}));
+    EXPECT_EQ(host.ErrorLog(), (Lines{kAt2203}));
+  }
+}
+
+TEST_F(VariableArraysTest, AWholeNumberOfAnyKindOrAsTextFindsItsCode) {
+  struct Case {
+    const char* what;
+    Variant value;
+    const char* collection;
+  };
+  const Case cases[] = {
+      {"Double 2.0", Variant::Double(2.0), "massflow_collection/9"},
+      {"Single 7.0", Variant::Single(7.0f), "density_collection/9"},
+      {"Long 64", Variant::Long(64), "measvardynviscosity_collection/9"},
+      {"Byte 5", Variant::Byte(5), "volumeflow_collection/9"},
+      {"text 9", Variant::String("9"), "temperature_collection/9"},
+      {"text 53 with blanks", Variant::String(" 53 "), "batchingbatchsumuppercent_collection/9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.SetValue("CURROUTPASSIGN1", c.value);
+    auto array = host.ComputeArrayAttrs("dynamic_variables");
+    EXPECT_EQ(View(array), (std::vector<ElementView>{Pv(c.collection), Sv("totsum1_collection/9")}));
+    EXPECT_TRUE(host.ErrorLog().empty());
+  }
+}
+
 // dynamic_variables computed on the registered object with every kernel call recorded, and with
 // transmitter_variables answered by the test where it says so.
 class DynamicVariablesKernelTest : public ::testing::Test {
@@ -214,6 +261,18 @@ TEST_F(DynamicVariablesKernelTest, EachElementAsksForTheArrayThenItsCodeThenTheE
   EXPECT_EQ(View(array), (std::vector<ElementView>{Pv("density_collection/9"), Sv("totsum1_collection/9")}));
 }
 
+TEST_F(DynamicVariablesKernelTest, TheAssignmentGoesToTheKernelAsReadUnconverted) {
+  host.SetValue("CURROUTPASSIGN1", Variant::Double(1.5));
+  Compute();
+  host.SetValue("CURROUTPASSIGN1", Variant::String("abc"));
+  Compute();
+  EXPECT_EQ(*log, (Lines{"ItemArray transmitter_variables", "Variable CURROUTPASSIGN1", "ArrayElement 1.5",
+                         "ItemArray transmitter_variables", "ArrayElement 70", "ItemArray transmitter_variables",
+                         "Variable CURROUTPASSIGN1", "ArrayElement \"abc\"", "ItemArray transmitter_variables",
+                         "ArrayElement 70"}));
+  EXPECT_EQ(host.ErrorLog(), (Lines{kAt2203, kAt2203}));
+}
+
 TEST_F(DynamicVariablesKernelTest, WithoutTotalizer1TheSecondaryVariableIsLoggedWithItsOwnText) {
   model->arrays["transmitter_variables"] = [](const Ref<IHartItemArray>& array) {
     array->put_Elements(Elements({{2, Reference("massflow_collection", host::kItemCollection)}}));
@@ -233,6 +292,24 @@ TEST_F(VariableArraysTest, Command2FindsTheCurrentAndThePercentOfRangeOfTheAssig
               (std::vector<TransactionView>{
                   {0, {}, {"response_code", "device_status", "CURROUTPNOMINALCURR1", "flow_percent_range"}}}));
     EXPECT_TRUE(host.ErrorLog().empty());
+  }
+}
+
+// Command 2 reads through element 1 of dynamic_variables: with an assignment that equals no code, that
+// element has no reference, so each reply item is logged (after the element's own text, at every
+// computation of the array) and left without reference.
+TEST_F(VariableArraysTest, Command2WithAnAssignmentThatEqualsNoCodeLeavesBothValuesWithoutReference) {
+  const std::string percent_range_nothing = "00\\\\02\\\\0501\\\\UNIV5.DDL: 694,131: reference evaluates to Nothing";
+  const std::string analog_value_nothing = "00\\\\02\\\\0501\\\\UNIV5.DDL: 694, 94: reference evaluates to Nothing";
+  for (const Variant& assignment : {Variant::Double(1.5), Variant::String("abc")}) {
+    SCOPED_TRACE(testing_support::Describe(assignment));
+    host.ClearErrorLog();
+    host.SetValue("CURROUTPASSIGN1", assignment);
+    auto command = host.ComputeCmdAttrs("read_pv_current_and_percent_range");
+    EXPECT_EQ(Transactions(command),
+              (std::vector<TransactionView>{{0, {}, {"response_code", "device_status", "none", "none"}}}));
+    EXPECT_EQ(host.ErrorLog(), (Lines{kAt2203, percent_range_nothing, percent_range_nothing, kAt2203,
+                                      analog_value_nothing, analog_value_nothing}));
   }
 }
 

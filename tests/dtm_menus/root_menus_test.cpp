@@ -33,9 +33,9 @@ class FaultyKernel : public KernelWrapper {
   FaultyKernel(Ref<host::IHartKernel> target, std::int32_t index, Fault fault, Ref<host::IHartItem> wrong)
       : KernelWrapper(std::move(target)), index_(index), fault_(fault), wrong_(std::move(wrong)) {}
 
-  Ref<host::IHartItem> ArrayElement(Ref<host::IHartItemArray> array, std::int32_t index) override {
-    last_index_ = index;
-    if (index == index_ && fault_ == Fault::kNoElement) return nullptr;
+  Ref<host::IHartItem> ArrayElement(Ref<host::IHartItemArray> array, const Variant& index) override {
+    last_index_ = platform::ToInt32(index);  // the menus ask for the constant elements 1 and 2
+    if (last_index_ == index_ && fault_ == Fault::kNoElement) return nullptr;
     return KernelWrapper::ArrayElement(array, index);
   }
   Ref<host::IHartItem> CollectionMember(Ref<host::IHartCollection> collection, const std::string& name) override {

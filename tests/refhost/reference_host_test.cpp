@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_model.hpp"
@@ -373,13 +376,14 @@ TEST_F(ReferenceHostTest, KernelComputesItemArraysAndCollectionsOnEveryRequest) 
   auto kernel = host.Kernel();
   auto array = kernel->ItemArray(NewRef("arr", host::kItemItemArray));
   EXPECT_TRUE(array == host.FindItem("arr", host::kItemItemArray));
-  EXPECT_EQ(NameOf(kernel->ArrayElement(array, 1)), "FLOW");
+  EXPECT_EQ(NameOf(kernel->ArrayElement(array, Variant::Long(1))), "FLOW");
 
   // The element follows the value it depends on once the array is asked for again.
   host.SetValue("SEL", Variant::Integer(2));
-  EXPECT_EQ(NameOf(kernel->ArrayElement(array, 1)), "FLOW");  // looking up an element computes nothing
+  // Looking up an element computes nothing.
+  EXPECT_EQ(NameOf(kernel->ArrayElement(array, Variant::Long(1))), "FLOW");
   array = kernel->ItemArray(NewRef("arr", host::kItemItemArray));
-  EXPECT_EQ(NameOf(kernel->ArrayElement(array, 1)), "TEMP");
+  EXPECT_EQ(NameOf(kernel->ArrayElement(array, Variant::Long(1))), "TEMP");
   EXPECT_EQ(model->array_requests, 2);
 
   auto collection = kernel->Collection(NewRef("coll", host::kItemCollection));
@@ -401,12 +405,72 @@ TEST_F(ReferenceHostTest, ArrayElementGivesTheNamedItemOrNothing) {
       {0, "(null)"},                              // no element of that index
       {9, "(null)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(NameOf(kernel->ArrayElement(array, c.index)), c.expected) << c.index;
+  for (const auto& c : cases) {
+    EXPECT_EQ(NameOf(kernel->ArrayElement(array, Variant::Long(c.index))), c.expected) << c.index;
+  }
 
-  EXPECT_EQ(Raised([&] { kernel->ArrayElement(nullptr, 1); }).code(), E_POINTER);
+  EXPECT_EQ(Raised([&] { kernel->ArrayElement(nullptr, Variant::Long(1)); }).code(), E_POINTER);
   // An array that was never computed has no elements to search.
   auto bare = CreateInstance<host::IHartItemArray>(clsid::ItemArray);
-  EXPECT_FALSE(kernel->ArrayElement(bare, 1));
+  EXPECT_FALSE(kernel->ArrayElement(bare, Variant::Long(1)));
+}
+
+// The index is a value compared with each element's index as a condition compares, never rounded or
+// cut to 32 bits: a whole number of any kind (or a text that reads as one) finds its element; a fraction,
+// a text that is no number, Null, NaN or a number beyond the 32-bit range finds none.
+TEST_F(ReferenceHostTest, ArrayElementMatchesTheIndexAsAValue) {
+  auto kernel = host.Kernel();
+  auto array = CreateInstance<host::IHartItemArray>(clsid::ItemArray);
+  auto elements = CreateInstance<host::IHartElementList>(clsid::ElementList);
+  const std::pair<std::int32_t, const char*> entries[] = {
+      {0, "FLOW"}, {-1, "TEMP"}, {2, "TEMP"}, {2147483647, "FLOW"}, {-2147483647 - 1, "TEMP"}};
+  for (const auto& [index, name] : entries) {
+    auto element = CreateInstance<host::IHartElement>(clsid::Element);
+    element->put_Index(index);
+    element->put_Reference(NewRef(name, host::kItemVariable));
+    elements->Add(element, host::kAppend, 0);
+  }
+  array->put_Elements(elements);
+
+  struct Case {
+    const char* what;
+    Variant index;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Long 2", Variant::Long(2), "TEMP"},
+      {"Integer 2", Variant::Integer(2), "TEMP"},
+      {"Byte 2", Variant::Byte(2), "TEMP"},
+      {"Double 2.0", Variant::Double(2.0), "TEMP"},
+      {"Single 2.0", Variant::Single(2.0f), "TEMP"},
+      {"Long 0", Variant::Long(0), "FLOW"},
+      {"Long max", Variant::Long(2147483647), "FLOW"},
+      {"Double 2^31 - 1", Variant::Double(2147483647.0), "FLOW"},
+      {"Double -2^31", Variant::Double(-2147483648.0), "TEMP"},
+      {"text 2", Variant::String("2"), "TEMP"},
+      {"text 2 with blanks", Variant::String(" 2 "), "TEMP"},
+      {"text 2.0", Variant::String("2.0"), "TEMP"},
+      {"Empty, as 0", Variant(), "FLOW"},
+      {"False, as 0", Variant::Boolean(false), "FLOW"},
+      {"True, as -1", Variant::Boolean(true), "TEMP"},
+      {"Double 1.5", Variant::Double(1.5), "(null)"},
+      {"Double 2.5", Variant::Double(2.5), "(null)"},
+      {"Single 2.25", Variant::Single(2.25f), "(null)"},
+      {"Double 0.5", Variant::Double(0.5), "(null)"},
+      {"Double 2^31", Variant::Double(2147483648.0), "(null)"},
+      {"Double 2^32 + 2", Variant::Double(4294967298.0), "(null)"},
+      {"Double -2^31 - 1", Variant::Double(-2147483649.0), "(null)"},
+      {"Double 1e300", Variant::Double(1e300), "(null)"},
+      {"Double infinity", Variant::Double(std::numeric_limits<double>::infinity()), "(null)"},
+      {"Double NaN", Variant::Double(std::numeric_limits<double>::quiet_NaN()), "(null)"},
+      {"text abc", Variant::String("abc"), "(null)"},
+      {"text 2,0", Variant::String("2,0"), "(null)"},
+      {"empty text", Variant::String(""), "(null)"},
+      {"text 2.5", Variant::String("2.5"), "(null)"},
+      {"Null", Variant::Null(), "(null)"},
+      {"Long 3, no element", Variant::Long(3), "(null)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NameOf(kernel->ArrayElement(array, c.index)), c.expected) << c.what;
 }
 
 TEST_F(ReferenceHostTest, CollectionMemberGivesTheNamedItemOrNothing) {
@@ -429,7 +493,7 @@ TEST_F(ReferenceHostTest, KernelWrapperForwardsWhatItDoesNotOverride) {
   FailingVariables kernel(host.Kernel());
   EXPECT_EQ(Raised([&] { kernel.Variable(NewRef("FLOW", host::kItemVariable)); }).code(), E_FAIL);
   auto array = kernel.ItemArray(NewRef("arr", host::kItemItemArray));
-  EXPECT_EQ(NameOf(kernel.ArrayElement(array, 2)), "TEMP");
+  EXPECT_EQ(NameOf(kernel.ArrayElement(array, Variant::Long(2))), "TEMP");
 }
 
 // ---- Requests --------------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "host/components.hpp"
 #include "host/hart.hpp"
 #include "platform/com.hpp"
+#include "platform/variant.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::testing_support {
@@ -83,6 +84,14 @@ inline std::vector<std::string> Calls(const refhost::ReferenceHost& host) {
 
 // ---- Kernel ----
 
+// An element index as a transcript shows it: a number in its text form (888, 888.5), a text in double
+// quotes, anything else as Describe has it (Empty, kind 1).
+inline std::string IndexText(const Variant& index) {
+  if (index.isNumeric()) return platform::ToText(index);
+  if (index.isString()) return '"' + index.asString() + '"';
+  return Describe(index);
+}
+
 class RecordingKernel : public refhost::KernelWrapper {
  public:
   RecordingKernel(Ref<host::IHartKernel> target, EventLog log) : KernelWrapper(std::move(target)), log_(std::move(log)) {}
@@ -103,8 +112,8 @@ class RecordingKernel : public refhost::KernelWrapper {
     Note("Method", ref);
     return KernelWrapper::Method(ref);
   }
-  Ref<host::IHartItem> ArrayElement(Ref<host::IHartItemArray> array, std::int32_t index) override {
-    log_->push_back("ArrayElement " + std::to_string(index));
+  Ref<host::IHartItem> ArrayElement(Ref<host::IHartItemArray> array, const Variant& index) override {
+    log_->push_back("ArrayElement " + IndexText(index));
     return KernelWrapper::ArrayElement(array, index);
   }
   Ref<host::IHartItem> CollectionMember(Ref<host::IHartCollection> collection, const std::string& name) override {
