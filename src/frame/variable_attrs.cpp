@@ -130,12 +130,14 @@ void IndexType(KernelArg kernel, const Ref<IHartVariable>& obj, std::string_view
   auto type = obj->get_Type();
   type->put_TypeCode(host::kTypeIndex);
   type->put_Size(2);
-  auto array = kernel->ItemArray(NewReference(array_name, host::kItemItemArray))->get_Item()->AsItemArray();
-  type->put_IndexedArray(array);
-  auto valid = CreateInstance<host::IHartValueList>(host::clsid::ValueList);
-  type->put_ValidIndices(valid);
-  auto elements = array->get_Elements();
+  type->put_IndexedArray(kernel->ItemArray(NewReference(array_name, host::kItemItemArray))->get_Item()->AsItemArray());
+  type->put_ValidIndices(CreateInstance<host::IHartValueList>(host::clsid::ValueList));
+  // Both are read back from the type: a host may keep its own copy of what it is given, and the valid
+  // indices belong to the array the type holds, in the list the type holds. Nothing read back raises
+  // E_POINTER where it is used.
+  auto elements = type->get_IndexedArray()->get_Elements();
   if (!elements) return;  // an array the host holds no elements for offers no index
+  auto valid = type->get_ValidIndices();
   for (std::int32_t i = 0; i < elements->get_Count(); ++i) {
     valid->Add(Variant::Integer(platform::SaturateToInt16(elements->get_Item(i)->get_Index())));
   }

@@ -145,7 +145,8 @@ void PackedAsciiType(const Ref<IHartVariable>& obj, std::int16_t size);
 void DateType(const Ref<IHartVariable>& obj, std::int16_t size);
 
 // Existing type object; index of size 2 into the item array `array_name`: the indexed array, then a new
-// list of valid indices holding every element's index in the order the host yields them.
+// list of valid indices holding, in the order the host yields them, the index of every element of the
+// array read back from the type (into the list read back from it).
 void IndexType(KernelArg kernel, const Ref<IHartVariable>& obj, std::string_view array_name);
 
 }  // namespace tarvelo::frame

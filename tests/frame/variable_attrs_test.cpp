@@ -1,16 +1,19 @@
 // The steps of variable-attribute procedures: class flags, handling, action lists and type descriptions.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/host_doubles.hpp"
 #include "frame/entry_classes.hpp"
 #include "frame/variable_attrs.hpp"
 #include "platform/com.hpp"
+#include "platform/error.hpp"
 #include "refhost/reference_host.hpp"
 
 namespace tarvelo::frame {
@@ -518,30 +521,85 @@ TEST_F(VariableAttrsTest, AnIndexTypeListsTheValidIndicesInTheOrderTheHostYields
   EXPECT_EQ(type->get_ValidIndices()->get_Count(), 3);
 }
 
-// A type description that only takes the index data, as a host whose properties are write-only would:
-// the step must read the elements from the array it resolved and fill the list it made.
-class WriteOnlyIndexType : public RecordingVarType {
+// A type description that keeps its own copies of the index data, as a host may: the array it gives
+// back is the host's copy (here with the element list `held`), and the list of valid indices it gives back
+// is a copy of the one it was given. Steps that fill the list they made, or walk the array they resolved,
+// leave the host's list empty or take other indices.
+class CopyingIndexType : public RecordingVarType {
  public:
-  using RecordingVarType::RecordingVarType;
-  void put_IndexedArray(Ref<IHartItemArray> array) override { given_array = array; }
-  Ref<IHartItemArray> get_IndexedArray() override { return nullptr; }
-  void put_ValidIndices(Ref<host::IHartValueList> list) override { given_indices = list; }
-  Ref<host::IHartValueList> get_ValidIndices() override { return nullptr; }
+  CopyingIndexType(EventLog log, Ref<host::IHartElementList> held)
+      : RecordingVarType(std::move(log)), held_(std::move(held)) {}
+  void put_IndexedArray(Ref<IHartItemArray> array) override {
+    given_array = array;
+    copy_ = CreateInstance<IHartItemArray>(clsid::ItemArray);
+    copy_->put_Reference(array->get_Reference());
+    copy_->put_Elements(held_);
+  }
+  Ref<IHartItemArray> get_IndexedArray() override { return copy_; }
+  void put_ValidIndices(Ref<host::IHartValueList> list) override {
+    given_indices = list;
+    indices_ = CreateInstance<host::IHartValueList>(clsid::ValueList);
+    for (std::int32_t i = 0; i < list->get_Count(); ++i) indices_->Add(list->get_Item(i));
+  }
+  Ref<host::IHartValueList> get_ValidIndices() override { return indices_; }
+
   Ref<IHartItemArray> given_array;
   Ref<host::IHartValueList> given_indices;
+
+ private:
+  Ref<host::IHartElementList> held_;
+  Ref<IHartItemArray> copy_;
+  Ref<host::IHartValueList> indices_;
 };
 
-TEST_F(VariableAttrsTest, AnIndexTypeReadsTheElementsOfTheArrayItResolvedNotBackFromTheType) {
+TEST_F(VariableAttrsTest, AnIndexTypeListsTheElementsOfTheArrayReadBackFromTheTypeIntoTheListReadBack) {
   model->arrays["arrVarParams1SubIdx2"] = [](const Ref<IHartItemArray>& array) {
     array->put_Elements(Elements({{4, Reference("HWBLOCKTABLEENTRY2", 0)}, {2, Reference("HWBLOCKTABLEENTRY3", 0)}}));
   };
-  auto type = std::make_shared<WriteOnlyIndexType>(log);
+  auto type = std::make_shared<CopyingIndexType>(log, Elements({{7, Reference("HWBLOCKTABLEENTRY4", 0)},
+                                                                {5, Reference("HWBLOCKTABLEENTRY2", 0)},
+                                                                {6, Reference("HWBLOCKTABLEENTRY3", 0)}}));
   auto obj = NewVariable();
   obj->put_Type(Ref<IHartVarType>(type));
   IndexType(kernel, obj, "arrVarParams1SubIdx2");
+  // The live array went to the type, and a new, empty list.
   EXPECT_TRUE(type->given_array == host.FindItem("arrVarParams1SubIdx2", host::kItemItemArray)->AsItemArray());
   ASSERT_NE(type->given_indices, nullptr);
-  EXPECT_EQ(Described(type->given_indices), (std::vector<std::string>{"Integer 4", "Integer 2"}));
+  EXPECT_EQ(type->given_indices->get_Count(), 0);
+  // The type's own list holds the indices of the type's own array, in its order.
+  EXPECT_EQ(Described(type->get_ValidIndices()), (std::vector<std::string>{"Integer 7", "Integer 5", "Integer 6"}));
+}
+
+// A type description that takes the index data but gives nothing back, where `gives_array` says so.
+class WriteOnlyIndexType : public RecordingVarType {
+ public:
+  WriteOnlyIndexType(EventLog log, bool gives_array) : RecordingVarType(std::move(log)), gives_array_(gives_array) {}
+  void put_IndexedArray(Ref<IHartItemArray> array) override { array_ = array; }
+  Ref<IHartItemArray> get_IndexedArray() override { return gives_array_ ? array_ : nullptr; }
+  void put_ValidIndices(Ref<host::IHartValueList>) override {}
+  Ref<host::IHartValueList> get_ValidIndices() override { return nullptr; }
+
+ private:
+  bool gives_array_;
+  Ref<IHartItemArray> array_;
+};
+
+// Nothing read back is never used as if it were there: the request ends with E_POINTER.
+TEST_F(VariableAttrsTest, AnIndexTypeWhoseDataReadsBackAsNothingRaisesEPointer) {
+  model->arrays["arrVarParams1SubIdx2"] = [](const Ref<IHartItemArray>& array) {
+    array->put_Elements(Elements({{4, Reference("HWBLOCKTABLEENTRY2", 0)}}));
+  };
+  for (bool gives_array : {false, true}) {
+    SCOPED_TRACE(gives_array ? "no list" : "no array");
+    auto obj = NewVariable();
+    obj->put_Type(Ref<IHartVarType>(std::make_shared<WriteOnlyIndexType>(log, gives_array)));
+    try {
+      IndexType(kernel, obj, "arrVarParams1SubIdx2");
+      ADD_FAILURE() << "no error raised";
+    } catch (const platform::HostError& error) {
+      EXPECT_EQ(error.code(), platform::E_POINTER);
+    }
+  }
 }
 
 TEST_F(VariableAttrsTest, AnIndexIntoAnArrayWithoutElementsHasAnEmptyListOfValidIndices) {
