@@ -30,7 +30,9 @@ Runs the Tarvelo data-model component on the reference host: registers every ite
 values given by the options (every other value is empty), then answers one request as a host would.
 
 Commands:
-  info                   the device identity (JSON)
+  info                   the KernelInformation answers (JSON): the device identity, the standard menu
+                         entries 1 to 12 and the extension menu entries of indices 0 to 12 ("" where the
+                         component offers none)
   items [KIND]           the registered item names in registration order, one per line; KIND is one of
                          variable, command, menu, method, relation, collection, array; without KIND every
                          item as "KIND NAME", kind by kind in that order

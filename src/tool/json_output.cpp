@@ -309,6 +309,14 @@ json KernelInformationToJson(host::IKernelInformation& info) {
   constexpr std::int32_t kLastStdMenu = 12;
   json menus = json::object();
   for (std::int32_t id = kFirstStdMenu; id <= kLastStdMenu; ++id) menus[std::to_string(id)] = info.get_StdMenuEntry(id);
+  // Extension entries have no fixed numbers; the first few indices, from 0, show what a host that
+  // enumerates them finds (this component answers "" for every index: it offers none).
+  constexpr std::int32_t kFirstExtMenu = 0;
+  constexpr std::int32_t kLastExtMenu = 12;
+  json ext_menus = json::object();
+  for (std::int32_t index = kFirstExtMenu; index <= kLastExtMenu; ++index) {
+    ext_menus[std::to_string(index)] = info.get_ExtMenuEntry(index);
+  }
   return {{"manufacturerName", info.get_ManufacturerName()},
           {"deviceName", info.get_DeviceName()},
           {"deviceDescription", info.get_DeviceDescription()},
@@ -317,6 +325,7 @@ json KernelInformationToJson(host::IKernelInformation& info) {
           {"serverPath", info.get_ServerPath()},
           {"localVersion", info.get_GetLocalVersion()},
           {"stdMenuEntries", menus},
+          {"extMenuEntries", ext_menus},
           {"manufacturerIcon", PictureToJson(info.get_ManufacturerIcon())},
           {"deviceIcon", PictureToJson(info.get_DeviceIcon())}};
 }

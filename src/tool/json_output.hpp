@@ -40,6 +40,9 @@ json RelationToJson(const Ref<host::IHartRefreshRelation>& relation);
 json CollectionToJson(const Ref<host::IHartCollection>& collection);
 json ItemArrayToJson(const Ref<host::IHartItemArray>& array);
 
+// Every answer of the KernelInformation members: the texts, the standard menu entries 1 to 12
+// ("stdMenuEntries"), the extension menu entries of indices 0 to 12 ("extMenuEntries", each "" when
+// the index has none) and the two icons' sizes.
 json KernelInformationToJson(host::IKernelInformation& info);
 
 // A method run as the reference host recorded it.

@@ -117,6 +117,21 @@ TEST(CliTest, UsageAccompaniesCommandLineMistakesButNotBadValues) {
   EXPECT_NE(unknown.err.find("no_such_variable"), std::string::npos) << unknown.err;
 }
 
+TEST(CliTest, MenuEntriesPrintNextToEachOtherInIndexOrder) {
+  const CliResult r = Cli({"info"});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  const auto std_menus = r.out.find("\"stdMenuEntries\"");
+  const auto ext_menus = r.out.find("\"extMenuEntries\"");
+  const auto next = r.out.find("\"manufacturerIcon\"");
+  ASSERT_NE(ext_menus, std::string::npos) << r.out;
+  EXPECT_LT(std_menus, ext_menus);
+  EXPECT_LT(ext_menus, next);
+  // Numbers in counting order, not in the text order of their keys ("10" before "2").
+  const std::string ext = r.out.substr(ext_menus, next - ext_menus);
+  EXPECT_LT(ext.find("\"2\""), ext.find("\"10\"")) << ext;
+  EXPECT_LT(ext.find("\"0\""), ext.find("\"1\"")) << ext;
+}
+
 TEST(CliTest, HelpGoesToStandardOutput) {
   const CliResult r = Cli({"--help"});
   EXPECT_EQ(r.code, kExitOk);
@@ -189,6 +204,9 @@ TEST(CliTest, InfoAnswersTheDeviceIdentity) {
   EXPECT_TRUE(info["serverPath"].is_string());
   EXPECT_EQ(info["stdMenuEntries"]["1"], "UploadMenuDTM");
   EXPECT_EQ(info["stdMenuEntries"].size(), 12u);
+  // The component offers no extension menu entries: every index asked gives the empty text.
+  EXPECT_EQ(info["extMenuEntries"], Json::parse(R"({"0": "", "1": "", "2": "", "3": "", "4": "", "5": "", "6": "",
+                                                    "7": "", "8": "", "9": "", "10": "", "11": "", "12": ""})"));
   EXPECT_EQ(info["manufacturerIcon"], Json::parse(R"({"width": 32, "height": 32, "bitsPerPixel": 24})"));
   EXPECT_EQ(info["deviceIcon"], Json::parse(R"({"width": 48, "height": 48, "bitsPerPixel": 24})"));
   EXPECT_EQ(info["errors"], Json::array());
