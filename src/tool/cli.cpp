@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iomanip>
@@ -62,7 +63,8 @@ Options of tree:
   --lang LANGUAGE        en, de, fr or it (default en)
 
 Every JSON object also carries "errors": the evaluation errors the component logged for the request.
-Exit status: 0 done, 1 a host call failed, 2 bad command line, name, value or values file.
+Exit status: 0 done, 1 a host call failed, 2 bad command line, name, value or values file,
+3 an unexpected internal error (a fault of the tool: please report it with its message).
 )";
 
 // A failure of the invocation itself; `show_usage` for mistakes in the command line's shape.
@@ -202,10 +204,25 @@ Variant JsonToValue(const std::string& file, const std::string& name, const json
   Fail(where + ": the value must be a number or a string");
 }
 
+// The whole content of a values file. Read through the stream's own read, which turns a read error
+// (a folder, a failing device) into a failed state; the JSON parser would read the buffer directly
+// and let the error escape as an exception.
+std::string ReadValuesFile(const std::string& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) Fail("values file '" + file + "' is a directory, not a file");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) Fail("cannot open values file '" + file + "'");
+  std::string content;
+  char buffer[4096];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    content.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) Fail("cannot read values file '" + file + "'");
+  return content;
+}
+
 void ApplyValuesFile(ReferenceHost& host, const std::string& file) {
-  std::ifstream in(file);
-  if (!in) Fail("cannot read values file '" + file + "'");
-  const json values = json::parse(in, nullptr, /*allow_exceptions=*/false);
+  const json values = json::parse(ReadValuesFile(file), nullptr, /*allow_exceptions=*/false);
   if (values.is_discarded()) Fail("values file '" + file + "' is not valid JSON");
   if (!values.is_object()) Fail("values file '" + file + "' must hold one JSON object of name -> value");
   for (const auto& [name, value] : values.items()) {
@@ -468,6 +485,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   } catch (const platform::HostError& e) {
     err << "tarvelo-dd: host error " << HexCode(e.code()) << " from " << e.source() << ": " << e.description() << '\n';
     return kExitHostError;
+  } catch (const std::exception& e) {
+    // Every expected failure is one of the two above; anything else is a fault of the tool itself.
+    err << "tarvelo-dd: unexpected error: " << e.what() << '\n';
+    return kExitUnexpected;
   }
 }
 

@@ -14,11 +14,13 @@ namespace tarvelo::tool {
 
 // Exit codes.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitHostError = 1;  // a host call raised platform::HostError
-inline constexpr int kExitBadInput = 2;   // bad command line, unknown name, malformed value or file
+inline constexpr int kExitHostError = 1;   // a host call raised platform::HostError
+inline constexpr int kExitBadInput = 2;    // bad command line, unknown name, malformed value or file
+inline constexpr int kExitUnexpected = 3;  // any other exception: a fault of the tool, never of the input
 
 // Runs one invocation. `args` are the arguments after the program name. Results go to `out`,
-// messages and the usage text to `err`; the result is the exit code.
+// messages and the usage text to `err`; the result is the exit code. Every exception derived from
+// std::exception ends here as an exit code and a message.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The VALUE of `--set NAME=VALUE`: an integer that fits 32 bits gives a Long, a decimal number (with

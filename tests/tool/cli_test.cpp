@@ -8,6 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,12 @@ TEST(CliTest, BadInputExitsWithTwoAndSaysWhy) {
   const std::string bool_json = WriteTempFile("bool.json", "{\"HMILANGUAGE\": true}");
   const std::string unknown_json = WriteTempFile("unknown.json", "{\"NO_SUCH_VARIABLE\": 1}");
   const std::string too_big_json = WriteTempFile("too_big.json", "{\"HMILANGUAGE\": 2147483648}");
+  const std::string too_small_json = WriteTempFile("too_small.json", "{\"HMILANGUAGE\": -2147483649}");
+  const std::string null_json = WriteTempFile("null.json", "{\"HMILANGUAGE\": null}");
+  const std::string list_value_json = WriteTempFile("list_value.json", "{\"HMILANGUAGE\": [1]}");
+  const std::string object_value_json = WriteTempFile("object_value.json", "{\"HMILANGUAGE\": {\"value\": 1}}");
+  const std::string string_json = WriteTempFile("string.json", "\"HMILANGUAGE\"");
+  const std::string empty_file = WriteTempFile("empty.json", "");
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -79,6 +87,13 @@ TEST(CliTest, BadInputExitsWithTwoAndSaysWhy) {
       {"--values file with a Boolean", {"info", "--values", bool_json}},
       {"--values file with an unknown name", {"info", "--values", unknown_json}},
       {"--values file with an integer beyond 32 bits", {"info", "--values", too_big_json}},
+      {"--values file with an integer below 32 bits", {"info", "--values", too_small_json}},
+      {"--values file with a null", {"info", "--values", null_json}},
+      {"--values file with a list as value", {"info", "--values", list_value_json}},
+      {"--values file with an object as value", {"info", "--values", object_value_json}},
+      {"--values file holding a string", {"info", "--values", string_json}},
+      {"empty --values file", {"info", "--values", empty_file}},
+      {"--values naming a directory", {"info", "--values", ::testing::TempDir()}},
       {"variable name given to var that is a menu", {"var", "flow_root_hart"}},
       {"menu name that is a variable", {"menu", "HMILANGUAGE"}},
       {"unknown command name", {"command", "no_such_command"}},
@@ -130,6 +145,21 @@ TEST(CliTest, MenuEntriesPrintNextToEachOtherInIndexOrder) {
   const std::string ext = r.out.substr(ext_menus, next - ext_menus);
   EXPECT_LT(ext.find("\"2\""), ext.find("\"10\"")) << ext;
   EXPECT_LT(ext.find("\"0\""), ext.find("\"1\"")) << ext;
+}
+
+// An exception that is neither bad input nor a host error is a fault of the tool: it still ends as an
+// exit code and a message, never as an abort. Output that cannot be written raises one here.
+TEST(CliTest, AnUnexpectedExceptionExitsWithThreeAndSaysWhat) {
+  class FailingBuffer : public std::streambuf {
+   protected:
+    int_type overflow(int_type) override { throw std::runtime_error("the output device is full"); }
+  };
+  FailingBuffer buffer;
+  std::ostream out(&buffer);
+  out.exceptions(std::ios::badbit);
+  std::ostringstream err;
+  EXPECT_EQ(RunCli({"info"}, out, err), kExitUnexpected);
+  EXPECT_EQ(err.str(), "tarvelo-dd: unexpected error: the output device is full\n");
 }
 
 TEST(CliTest, HelpGoesToStandardOutput) {
@@ -332,6 +362,39 @@ int ExitCodeOf(const std::string& command) {
 
 TEST(CliProgramTest, ExitsWithTwoOnABadOption) {
   EXPECT_EQ(ExitCodeOf(std::string(TARVELO_DD_PATH) + " info --no-such-option >/dev/null 2>&1"), 2);
+}
+
+// The program's exit code and what it wrote to its standard error.
+struct ProgramResult {
+  int code;
+  std::string err;
+};
+
+ProgramResult RunProgram(const std::string& arguments) {
+  FILE* pipe = popen((std::string(TARVELO_DD_PATH) + " " + arguments + " 2>&1 >/dev/null").c_str(), "r");
+  if (pipe == nullptr) return {-1, "popen failed"};
+  std::string err;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) err += buffer;
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+}
+
+// Files the stream library cannot read: the program says so and exits with 2 rather than abort.
+TEST(CliProgramTest, AValuesFileThatCannotBeReadIsBadInput) {
+  const std::string folder = ::testing::TempDir();
+  const ProgramResult directory = RunProgram("info --values '" + folder + "'");
+  EXPECT_EQ(directory.code, 2) << directory.err;
+  EXPECT_EQ(directory.err, "tarvelo-dd: values file '" + folder + "' is a directory, not a file\n");
+
+  const std::string missing = folder + "tarvelo_dd_missing/none.json";
+  const ProgramResult absent = RunProgram("info --values '" + missing + "'");
+  EXPECT_EQ(absent.code, 2) << absent.err;
+  EXPECT_EQ(absent.err, "tarvelo-dd: cannot open values file '" + missing + "'\n");
+
+  const ProgramResult device = RunProgram("var HMILANGUAGE --values /dev/null");
+  EXPECT_EQ(device.code, 2) << device.err;
+  EXPECT_EQ(device.err, "tarvelo-dd: values file '/dev/null' is not valid JSON\n");
 }
 
 TEST(CliProgramTest, PrintsInfoAndExitsWithZero) {
