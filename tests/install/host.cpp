@@ -325,8 +325,7 @@ class Kernel final : public IHartKernel {
   Ref<IHartItemArray> ItemArray(Ref<IHartReference>) override { NotOffered("IHartKernel_ItemArray"); }
   Ref<IHartCollection> Collection(Ref<IHartReference>) override { NotOffered("IHartKernel_Collection"); }
   Ref<IHartMethod> Method(Ref<IHartReference>) override { NotOffered("IHartKernel_Method"); }
-  // Not offered: its parameters simply follow IHartKernel's declaration.
-  Ref<IHartItem> ArrayElement(Ref<IHartItemArray>, std::int32_t) override { NotOffered("IHartKernel_ArrayElement"); }
+  Ref<IHartItem> ArrayElement(Ref<IHartItemArray>, const Variant&) override { NotOffered("IHartKernel_ArrayElement"); }
   Ref<IHartItem> CollectionMember(Ref<IHartCollection>, const std::string&) override {
     NotOffered("IHartKernel_CollectionMember");
   }
