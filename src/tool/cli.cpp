@@ -64,7 +64,8 @@ Options of tree:
 
 Every JSON object also carries "errors": the evaluation errors the component logged for the request.
 Exit status: 0 done, 1 a host call failed, 2 bad command line, name, value or values file,
-3 an unexpected internal error (a fault of the tool: please report it with its message).
+3 the output could not be written, or an unexpected internal error (a fault of the tool: please
+report it with its message).
 )";
 
 // A failure of the invocation itself; `show_usage` for mistakes in the command line's shape.

@@ -16,7 +16,7 @@ namespace tarvelo::tool {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitHostError = 1;   // a host call raised platform::HostError
 inline constexpr int kExitBadInput = 2;    // bad command line, unknown name, malformed value or file
-inline constexpr int kExitUnexpected = 3;  // any other exception: a fault of the tool, never of the input
+inline constexpr int kExitUnexpected = 3;  // unwritable output, or any other exception: a fault of the tool
 
 // Runs one invocation. `args` are the arguments after the program name. Results go to `out`,
 // messages and the usage text to `err`; the result is the exit code. Every exception derived from

@@ -13,7 +13,13 @@ int main(int argc, char** argv) {
   // with the C library, which needs no allocation, rather than let the program abort.
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tarvelo::tool::RunCli(args, std::cout, std::cerr);
+    const int code = tarvelo::tool::RunCli(args, std::cout, std::cerr);
+    // Output that could not be written (a full disk, a closed pipe) must not pass for success.
+    if (!std::cout.flush()) {
+      std::fputs("tarvelo-dd: cannot write the output\n", stderr);
+      return code == tarvelo::tool::kExitOk ? tarvelo::tool::kExitUnexpected : code;
+    }
+    return code;
   } catch (const std::exception& e) {
     std::fputs("tarvelo-dd: unexpected error: ", stderr);
     std::fputs(e.what(), stderr);

@@ -397,6 +397,13 @@ TEST(CliProgramTest, AValuesFileThatCannotBeReadIsBadInput) {
   EXPECT_EQ(device.err, "tarvelo-dd: values file '/dev/null' is not valid JSON\n");
 }
 
+// Output that cannot be written is no success.
+TEST(CliProgramTest, OutputThatCannotBeWrittenIsNoSuccess) {
+  const int status = std::system((std::string(TARVELO_DD_PATH) + " info >/dev/full 2>/dev/null").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+}
+
 TEST(CliProgramTest, PrintsInfoAndExitsWithZero) {
   FILE* pipe = popen((std::string(TARVELO_DD_PATH) + " info 2>/dev/null").c_str(), "r");
   ASSERT_NE(pipe, nullptr);
