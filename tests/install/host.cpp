@@ -287,7 +287,8 @@ class ItemRegistry final : public IHartItemRegistry {
   void Add(Ref<IHartItem> item) override { items_.push_back(std::move(item)); }
   Ref<IHartItem> Item(Ref<IHartReference> ref) override {
     auto item = Find(ref->get_Name(), ref->get_Kind());
-    if (!item) throw HostError(platform::E_INVALIDARG, "IHartItemRegistry_Item", ref->get_Name() + " is not registered");
+    if (!item)
+      throw HostError(platform::E_INVALIDARG, "IHartItemRegistry_Item", ref->get_Name() + " is not registered");
     return item;
   }
   std::int32_t get_Count() override { return static_cast<std::int32_t>(items_.size()); }
@@ -357,11 +358,16 @@ std::pair<Guid, platform::ObjectFactory> Creatable(const Guid& clsid) {
 }
 
 std::vector<std::pair<Guid, platform::ObjectFactory>> HostClasses() {
-  return {Creatable<Reference>(clsid::Reference),       Creatable<ReferenceList>(clsid::ReferenceList),
-          Creatable<Variable>(clsid::Variable),         Creatable<Command>(clsid::Command),
-          Creatable<Menu>(clsid::Menu),                 Creatable<Method>(clsid::Method),
-          Creatable<RefreshRelation>(clsid::RefreshRelation), Creatable<Collection>(clsid::Collection),
-          Creatable<ItemArray>(clsid::ItemArray),       Creatable<VarType>(clsid::VarType),
+  return {Creatable<Reference>(clsid::Reference),
+          Creatable<ReferenceList>(clsid::ReferenceList),
+          Creatable<Variable>(clsid::Variable),
+          Creatable<Command>(clsid::Command),
+          Creatable<Menu>(clsid::Menu),
+          Creatable<Method>(clsid::Method),
+          Creatable<RefreshRelation>(clsid::RefreshRelation),
+          Creatable<Collection>(clsid::Collection),
+          Creatable<ItemArray>(clsid::ItemArray),
+          Creatable<VarType>(clsid::VarType),
           Creatable<EnumValue>(clsid::EnumValue)};
 }
 
@@ -493,8 +499,8 @@ int main(int argc, char** argv) {
     Run(argv[1]);
     return 0;
   } catch (const HostError& e) {
-    std::cerr << "host: error 0x" << std::hex << static_cast<std::uint32_t>(e.code()) << " from " << e.source()
-              << ": " << e.description() << '\n';
+    std::cerr << "host: error 0x" << std::hex << static_cast<std::uint32_t>(e.code()) << " from " << e.source() << ": "
+              << e.description() << '\n';
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "host: " << e.what() << '\n';

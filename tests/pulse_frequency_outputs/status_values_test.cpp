@@ -154,9 +154,8 @@ TEST_F(StatusSwitchValuesTest, TotalizerLimitsTakeTheUnitTheTotalizerShows) {
     int code, totalizer, totalized;
     const char* unit;
   } cases[] = {
-      {19, 1, 4, "|en|kg"}, {19, 1, 7, "|en|kg"}, {19, 1, 5, "|en|l"},  {19, 1, 8, "|en|l"},
-      {19, 1, 6, "|en|Nm³"}, {19, 1, 0, "|en|Nm³"}, {21, 3, 1, "|en|g"}, {21, 3, 5, "|en|ozf"},
-      {21, 3, 9, "|en|Scf"},
+      {19, 1, 4, "|en|kg"},  {19, 1, 7, "|en|kg"}, {19, 1, 5, "|en|l"},   {19, 1, 8, "|en|l"},   {19, 1, 6, "|en|Nm³"},
+      {19, 1, 0, "|en|Nm³"}, {21, 3, 1, "|en|g"},  {21, 3, 5, "|en|ozf"}, {21, 3, 9, "|en|Scf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "assignment " << c.code << ", totalizer sums " << c.totalized);
